@@ -12,8 +12,8 @@ import { readdirSync, existsSync, mkdirSync, writeFileSync, readFileSync } from 
 import { spawnSync } from 'node:child_process';
 import { join, dirname, basename } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { Resvg } from '@resvg/resvg-js';
-import { makeCtx, FONT_FAMILY, FONT_FILES } from './lib/ctx.mjs';
+import { makeCtx, FONT_FILES } from './lib/ctx.mjs';
+import { renderSvg } from './lib/render.mjs';
 import { contactSheet } from './lib/sheet.mjs';
 import { pngSize } from './lib/png.mjs';
 
@@ -32,19 +32,6 @@ function fail(msg) {
 
 for (const f of FONT_FILES) {
   if (!existsSync(f)) fail(`font ${f} missing: apt-get install -y fonts-comic-neue`);
-}
-
-const RESVG_OPTS = {
-  font: { loadSystemFonts: false, fontFiles: FONT_FILES, defaultFontFamily: FONT_FAMILY },
-  shapeRendering: 2, // geometricPrecision: anti-aliased edges
-  textRendering: 1, // optimizeLegibility
-  imageRendering: 0,
-};
-
-export function renderSvg(svgText) {
-  const r = new Resvg(svgText, RESVG_OPTS);
-  const img = r.render();
-  return { png: img.asPng(), width: img.width, height: img.height };
 }
 
 function parseArgs(argv) {
