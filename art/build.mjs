@@ -151,7 +151,7 @@ async function main() {
           if (out.width !== e.w || out.height !== e.h)
             fail(`group ${group}: ${e.name} rendered ${out.width}x${out.height}, entry says ${e.w}x${e.h}`);
           writeFileSync(join(ASSETS, e.name), out.png);
-          pictures.push({ name: e.name, w: e.w, h: e.h, png: out.png });
+          pictures.push({ name: e.name, w: e.w, h: e.h, png: out.png, preview: e.preview });
         }
       } else {
         const data = typeof e.data === 'string' ? Buffer.from(e.data, 'utf8') : Buffer.from(e.data);
@@ -159,7 +159,7 @@ async function main() {
           const s = pngSize(data);
           if (!s) fail(`group ${group}: ${e.name} data is not a PNG`);
           size = `${s.w}x${s.h}`;
-          if (render) pictures.push({ name: e.name, w: s.w, h: s.h, png: data });
+          if (render) pictures.push({ name: e.name, w: s.w, h: s.h, png: data, preview: e.preview });
         }
         if (render) writeFileSync(join(ASSETS, e.name), data);
       }

@@ -56,7 +56,9 @@ export function contactSheet(group, pictures, others = []) {
   parts.push(text(`Crustwick art: ${group} (${pictures.length} pictures)`, PAD, 52, 32, { anchor: 'start' }));
   for (const p of placed) {
     const ix = p.x + Math.floor((p.cw - p.dw) / 2);
-    parts.push(`<rect x="${ix}" y="${p.y}" width="${p.dw}" height="${p.dh}" fill="url(#checker)"/>`);
+    // White particle textures vanish on the checkerboard: an entry may ask for a backdrop colour.
+    const backdrop = p.preview ?? 'url(#checker)';
+    parts.push(`<rect x="${ix}" y="${p.y}" width="${p.dw}" height="${p.dh}" fill="${backdrop}"/>`);
     parts.push(
       `<image x="${ix}" y="${p.y}" width="${p.dw}" height="${p.dh}" preserveAspectRatio="none" ` +
         `xlink:href="data:image/png;base64,${p.png.toString('base64')}"/>`,
