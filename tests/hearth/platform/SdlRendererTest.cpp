@@ -1,0 +1,130 @@
+#include "hearth/platform/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PngFile.h"
+#include "hearth/render/DrawList.h"
+
+namespace hearth {
+namespace {
+
+const std::string kData = std::string(HEARTH_TEST_DATA) + "/platform/";
+
+/// An axis-aligned quad over [x0, x1] x [y0, y1] in design GL coordinates (y up).
+DrawQuad quad(const std::string* texture, float x0, float y0, float x1, float y1,
+              std::uint8_t r = 255, std::uint8_t g = 255, std::uint8_t b = 255,
+              std::uint8_t a = 255, BlendMode blend = BlendMode::Alpha) {
+    DrawQuad q;
+    q.texturePath = texture;
+    q.blend = blend;
+    const Vec2 pos[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        q.corners[i].position = pos[i];
+        q.corners[i].u = uv[i][0];
+        q.corners[i].v = uv[i][1];
+        q.corners[i].r = r;
+        q.corners[i].g = g;
+        q.corners[i].b = b;
+        q.corners[i].a = a;
+    }
+    return q;
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    std::string shot(const char* name) {
+        const auto dir = std::filesystem::temp_directory_path() / "hearth_platform_tests";
+        std::filesystem::create_directories(dir);
+        return (dir / name).string();
+    }
+    testing::PngPixels renderAndRead(SdlRenderer& r, const DrawList& list, const Size& design,
+                                     const char* name) {
+        r.render(list, design);
+        const std::string path = shot(name);
+        EXPECT_TRUE(r.saveLastFrame(path));
+        testing::PngPixels px;
+        std::string error;
+        EXPECT_TRUE(testing::readPngFile(path, px, error)) << error;
+        return px;
+    }
+};
+
+TEST_F(SdlRendererTest, StretchesTheDesignAreaAndFlipsY) {
+    // A 200 x 100 design area over a 400 x 300 frame: x doubles, y triples, and GL's y-up
+    // lower-left square ends up in the image's lower-left corner.
+    auto r = SdlRenderer::createSoftware(400, 300);
+    ASSERT_TRUE(r);
+    DrawList list;
+    list.quads.push_back(quad(nullptr, 0, 0, 50, 50, 255, 0, 0));       // solid red, bottom-left
+    list.quads.push_back(quad(nullptr, 150, 50, 200, 100, 0, 0, 255));  // solid blue, top-right
+    const auto px = renderAndRead(*r, list, Size(200, 100), "stretch.png");
+    ASSERT_EQ(px.width, 400);
+    ASSERT_EQ(px.height, 300);
+    auto isColour = [&](int x, int y, int cr, int cg, int cb) {
+        const auto p = px.at(x, y);
+        return p.r == cr && p.g == cg && p.b == cb;
+    };
+    EXPECT_TRUE(isColour(10, 290, 255, 0, 0));  // bottom-left
+    EXPECT_TRUE(isColour(95, 155, 255, 0, 0));  // inside (100 x 150 px)
+    EXPECT_TRUE(isColour(105, 290, 0, 0, 0));   // just right of it
+    EXPECT_TRUE(isColour(390, 10, 0, 0, 255));  // top-right
+    EXPECT_TRUE(isColour(200, 150, 0, 0, 0));   // the middle is background
+}
+
+TEST_F(SdlRendererTest, TexturesModulationAndBlending) {
+    auto r = SdlRenderer::createSoftware(300, 100);
+    ASSERT_TRUE(r);
+    const std::string red = kData + "demo_red.png";
+    const std::string blue = kData + "demo_blue.png";
+    DrawList list;
+    list.quads.push_back(quad(&red, 0, 0, 100, 100));                        // plain texture
+    list.quads.push_back(quad(&red, 100, 0, 200, 100, 255, 255, 255, 128));  // half opacity
+    list.quads.push_back(quad(&red, 200, 0, 300, 100));
+    // Additive blue over red gives magenta-ish: both channels kept.
+    list.quads.push_back(quad(&blue, 200, 0, 300, 100, 255, 255, 255, 255, BlendMode::Additive));
+    const auto px = renderAndRead(*r, list, Size(300, 100), "blend.png");
+    const auto plain = px.at(50, 50);
+    EXPECT_EQ(plain.r, 230);
+    EXPECT_EQ(plain.g, 40);
+    EXPECT_EQ(plain.b, 40);
+    const auto half = px.at(150, 50);
+    EXPECT_NEAR(half.r, 115, 3);
+    EXPECT_NEAR(half.g, 20, 3);
+    const auto added = px.at(250, 50);
+    EXPECT_EQ(added.r, 255);  // 230 + 40, saturated
+    EXPECT_EQ(added.b, 255);  // 40 + 230, saturated
+    EXPECT_NEAR(added.g, 100, 3);
+    EXPECT_EQ(r->textureCount(), 2u);
+}
+
+TEST_F(SdlRendererTest, MissingImageDrawsNothingAndTrimReleasesUnusedTextures) {
+    auto r = SdlRenderer::createSoftware(64, 64);
+    ASSERT_TRUE(r);
+    const std::string red = kData + "demo_red.png";
+    const std::string blue = kData + "demo_blue.png";
+    const std::string missing = kData + "no_such_image.png";
+    DrawList list;
+    list.quads.push_back(quad(&missing, 0, 0, 64, 64));
+    list.quads.push_back(quad(&red, 0, 0, 10, 10));
+    list.quads.push_back(quad(&blue, 10, 10, 20, 20));
+    const auto px = renderAndRead(*r, list, Size(64, 64), "missing.png");
+    EXPECT_EQ(px.at(40, 20).r, 0);  // the missing image left the background alone
+    EXPECT_EQ(r->textureCount(), 2u);
+    r->trimTextures({blue});
+    EXPECT_EQ(r->textureCount(), 1u);
+    r->render(list, Size(64, 64));  // the trimmed texture loads again on demand
+    EXPECT_EQ(r->textureCount(), 2u);
+}
+
+TEST_F(SdlRendererTest, SavingBeforeAnyFrameFails) {
+    auto r = SdlRenderer::createSoftware(8, 8);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->saveLastFrame(shot("never.png")));
+    EXPECT_FALSE(r->wantsEveryFrame());
+}
+
+}  // namespace
+}  // namespace hearth
