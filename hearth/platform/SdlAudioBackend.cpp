@@ -1,0 +1,269 @@
+#include "hearth/platform/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "hearth/base/Log.h"
+
+namespace hearth {
+
+namespace {
+
+constexpr int kChannels = 32;
+
+int toMixer(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlAudioBackend::~SdlAudioBackend() {
+    close();
+}
+
+bool SdlAudioBackend::open() {
+    if (open_)
+        return true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::write(LogLevel::Info,
+                       std::string("audio: no sound device (") + SDL_GetError() + "), silent");
+            return false;
+        }
+        ownsAudioSubsystem_ = true;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::write(LogLevel::Info,
+                   std::string("audio: no sound device (") + Mix_GetError() + "), silent");
+        Mix_Quit();
+        if (ownsAudioSubsystem_)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsAudioSubsystem_ = false;
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+    Mix_VolumeMusic(toMixer(musicVolume_));
+    return true;
+}
+
+void SdlAudioBackend::close() {
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_)
+        Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicPath_.clear();
+    for (auto& [path, c] : chunks_) {
+        if (c)
+            Mix_FreeChunk(c);
+    }
+    chunks_.clear();
+    effects_.clear();
+    channelOwner_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (ownsAudioSubsystem_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsAudioSubsystem_ = false;
+    open_ = false;
+}
+
+void SdlAudioBackend::warnOnce(const std::string& path, const char* what) {
+    if (warned_.insert(path).second)
+        logWarning("audio: %s %s: %s", what, path.c_str(), Mix_GetError());
+}
+
+void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
+    if (!open_)
+        return;
+    if (!music_ || path != musicPath_) {
+        Mix_HaltMusic();
+        if (music_)
+            Mix_FreeMusic(music_);
+        music_ = Mix_LoadMUS(path.c_str());
+        musicPath_ = path;
+        if (!music_) {
+            warnOnce(path, "cannot play music");
+            return;
+        }
+    }
+    // SDL_mixer counts plays: -1 repeats for ever, 1 plays once.
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+        warnOnce(path, "cannot play music");
+    Mix_VolumeMusic(toMixer(musicVolume_));
+}
+
+void SdlAudioBackend::stopMusic() {
+    if (open_)
+        Mix_HaltMusic();
+}
+
+void SdlAudioBackend::pauseMusic() {
+    if (open_)
+        Mix_PauseMusic();
+}
+
+void SdlAudioBackend::resumeMusic() {
+    if (open_)
+        Mix_ResumeMusic();
+}
+
+void SdlAudioBackend::setMusicVolume(float volume) {
+    musicVolume_ = volume;
+    if (open_)
+        Mix_VolumeMusic(toMixer(volume));
+}
+
+Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end())
+        return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c)
+        warnOnce(path, "cannot play sound");
+    chunks_.emplace(path, c);
+    return c;
+}
+
+int SdlAudioBackend::liveChannel(unsigned id) const {
+    auto it = effects_.find(id);
+    if (it == effects_.end())
+        return -1;
+    const int ch = it->second.channel;
+    auto owner = channelOwner_.find(ch);
+    if (owner == channelOwner_.end() || owner->second != id || !Mix_Playing(ch))
+        return -1;
+    return ch;
+}
+
+void SdlAudioBackend::playEffect(const std::string& path, unsigned id, bool loop, float pitch,
+                                 float pan, float gain, float volume) {
+    (void)pitch;  // SDL_mixer has no pitch control; effects play at their own pitch
+    if (!open_)
+        return;
+    effectsVolume_ = volume;
+    Mix_Chunk* c = chunk(path);
+    if (!c)
+        return;
+    const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (ch < 0)
+        return;  // every channel busy: the effect is dropped, as on a phone
+    if (auto old = channelOwner_.find(ch); old != channelOwner_.end())
+        effects_.erase(old->second);
+    channelOwner_[ch] = id;
+    effects_[id] = Effect{ch, gain, path};
+    Mix_Volume(ch, toMixer(gain * volume));
+    const float p = std::clamp(pan, -1.0f, 1.0f);
+    const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - p)));
+    const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + p)));
+    Mix_SetPanning(ch, left, right);  // 255/255 also clears a pan left by the channel's last use
+}
+
+void SdlAudioBackend::stopEffect(unsigned id) {
+    if (!open_)
+        return;
+    const int ch = liveChannel(id);
+    if (ch >= 0)
+        Mix_HaltChannel(ch);
+    effects_.erase(id);
+}
+
+void SdlAudioBackend::pauseEffect(unsigned id) {
+    if (!open_)
+        return;
+    const int ch = liveChannel(id);
+    if (ch >= 0)
+        Mix_Pause(ch);
+}
+
+void SdlAudioBackend::resumeEffect(unsigned id) {
+    if (!open_)
+        return;
+    const int ch = liveChannel(id);
+    if (ch >= 0)
+        Mix_Resume(ch);
+}
+
+void SdlAudioBackend::pauseAllEffects() {
+    if (open_)
+        Mix_Pause(-1);
+}
+
+void SdlAudioBackend::resumeAllEffects() {
+    if (open_)
+        Mix_Resume(-1);
+}
+
+void SdlAudioBackend::stopAllEffects() {
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    effects_.clear();
+    channelOwner_.clear();
+}
+
+void SdlAudioBackend::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    if (!open_)
+        return;
+    for (const auto& [id, effect] : effects_) {
+        const int ch = liveChannel(id);
+        if (ch >= 0)
+            Mix_Volume(ch, toMixer(effect.gain * volume));
+    }
+}
+
+void SdlAudioBackend::preload(const std::string& path) {
+    if (open_)
+        chunk(path);
+}
+
+void SdlAudioBackend::unload(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it == chunks_.end())
+        return;
+    for (auto e = effects_.begin(); e != effects_.end();) {
+        if (e->second.path != path) {
+            ++e;
+            continue;
+        }
+        const int ch = liveChannel(e->first);
+        if (ch >= 0)
+            Mix_HaltChannel(ch);  // a chunk must not be freed while it plays
+        e = effects_.erase(e);
+    }
+    if (it->second)
+        Mix_FreeChunk(it->second);
+    chunks_.erase(it);
+}
+
+bool SdlAudioBackend::isMusicPlaying() const {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+bool SdlAudioBackend::isMusicPaused() const {
+    return open_ && Mix_PausedMusic();
+}
+
+int SdlAudioBackend::mixerMusicVolume() const {
+    return open_ ? Mix_VolumeMusic(-1) : 0;
+}
+
+bool SdlAudioBackend::isEffectPlaying(unsigned id) const {
+    const int ch = open_ ? liveChannel(id) : -1;
+    return ch >= 0 && !Mix_Paused(ch);
+}
+
+int SdlAudioBackend::mixerEffectVolume(unsigned id) const {
+    const int ch = open_ ? liveChannel(id) : -1;
+    return ch >= 0 ? Mix_Volume(ch, -1) : -1;
+}
+
+}  // namespace hearth

@@ -1,0 +1,80 @@
+/// The SDL_mixer backend of the audio engine: looped music, effects on mixer channels under
+/// the ids the engine hands out, and a chunk cache by path. Owned by the AudioEngine; a
+/// missing device or file means silence and one log line, never a crash. Volumes are 0..1.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "hearth/services/AudioBackend.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace hearth {
+
+class SdlAudioBackend : public AudioBackend {
+public:
+    SdlAudioBackend() = default;
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    bool open() override;
+    void close() override;
+
+    void playMusic(const std::string& path, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void setMusicVolume(float volume) override;
+
+    void playEffect(const std::string& path, unsigned id, bool loop, float pitch, float pan,
+                    float gain, float volume) override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override;
+
+    void preload(const std::string& path) override;
+    void unload(const std::string& path) override;
+
+    // What the mixer is doing, for tests and the desktop's diagnostics.
+    bool isOpen() const { return open_; }
+    bool isMusicPlaying() const;
+    bool isMusicPaused() const;
+    /// 0..128, as the mixer holds it.
+    int mixerMusicVolume() const;
+    bool isEffectPlaying(unsigned id) const;
+    /// 0..128 on the effect's channel, or -1 when the effect is not playing.
+    int mixerEffectVolume(unsigned id) const;
+
+private:
+    struct Effect {
+        int channel = -1;
+        float gain = 1.0f;
+        std::string path;
+    };
+    Mix_Chunk* chunk(const std::string& path);
+    /// The channel of a still-playing effect, or -1 (its channel may have been reused).
+    int liveChannel(unsigned id) const;
+    void warnOnce(const std::string& path, const char* what);
+
+    bool open_ = false;
+    bool ownsAudioSubsystem_ = false;
+    Mix_Music* music_ = nullptr;
+    std::string musicPath_;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;  ///< null: failed to load
+    std::map<unsigned, Effect> effects_;
+    std::unordered_map<int, unsigned> channelOwner_;
+    std::set<std::string> warned_;
+};
+
+}  // namespace hearth

@@ -1,0 +1,104 @@
+#include "hearth/platform/SdlAudioBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "hearth/base/Log.h"
+
+namespace hearth {
+namespace {
+
+const std::string kData = std::string(HEARTH_TEST_DATA) + "/platform/";
+
+/// Every case runs on SDL's dummy audio driver, which consumes sound in real time.
+class SdlAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Log::clear();
+        ASSERT_TRUE(audio.open());
+    }
+    SdlAudioBackend audio;
+};
+
+TEST_F(SdlAudioBackendTest, LoopedMusicOutlivesItsTrackAndOnceDoesNot) {
+    // The track is 0.4 s long.
+    audio.playMusic(kData + "demo_music.mp3", true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    EXPECT_TRUE(audio.isMusicPlaying());
+
+    audio.pauseMusic();
+    EXPECT_TRUE(audio.isMusicPaused());
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    EXPECT_TRUE(audio.isMusicPlaying());
+
+    audio.playMusic(kData + "demo_music.mp3", false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(Log::problemCount(), 0);
+}
+
+TEST_F(SdlAudioBackendTest, EffectsStopByIdAndFollowTheEffectsVolume) {
+    const std::string pop = kData + "demo_pop.mp3";
+    audio.playEffect(pop, 7, true, 1.0f, 0.0f, 0.5f, 1.0f);
+    audio.playEffect(pop, 8, true, 1.0f, -1.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(audio.isEffectPlaying(7));
+    EXPECT_TRUE(audio.isEffectPlaying(8));
+    EXPECT_EQ(audio.mixerEffectVolume(7), 64);  // gain 0.5 at full effects volume
+
+    audio.setEffectsVolume(0.5f);  // reaches effects already playing
+    EXPECT_EQ(audio.mixerEffectVolume(7), 32);
+    EXPECT_EQ(audio.mixerEffectVolume(8), 64);
+    audio.playEffect(pop, 9, false, 1.0f, 0.0f, 1.0f, 0.5f);  // and later ones
+    EXPECT_EQ(audio.mixerEffectVolume(9), 64);
+
+    audio.stopEffect(7);
+    EXPECT_FALSE(audio.isEffectPlaying(7));
+    EXPECT_TRUE(audio.isEffectPlaying(8));
+    audio.stopEffect(7);  // stopping twice, or an unknown id, is harmless
+    audio.stopEffect(12345);
+
+    audio.pauseAllEffects();
+    EXPECT_FALSE(audio.isEffectPlaying(8));
+    audio.resumeAllEffects();
+    EXPECT_TRUE(audio.isEffectPlaying(8));
+    audio.stopAllEffects();
+    EXPECT_FALSE(audio.isEffectPlaying(8));
+
+    audio.setMusicVolume(0.5f);
+    EXPECT_EQ(audio.mixerMusicVolume(), 64);
+    audio.setMusicVolume(0.0f);
+    EXPECT_EQ(audio.mixerMusicVolume(), 0);
+}
+
+TEST_F(SdlAudioBackendTest, MissingOrBrokenFilesAreSilentAndWarnOnce) {
+    for (int i = 0; i < 3; ++i) {
+        audio.playEffect(kData + "no_such_sound.mp3", 1 + i, false, 1, 0, 1, 1);
+        audio.playEffect(kData + "demo_broken.mp3", 10 + i, false, 1, 0, 1, 1);
+        audio.playMusic(kData + "no_such_music.mp3", true);
+    }
+    EXPECT_FALSE(audio.isEffectPlaying(1));
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(Log::problemCount(), 3);
+}
+
+TEST(SdlAudioBackendNoDevice, FallsBackToSilenceWithOneLine) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    Log::clear();
+    SdlAudioBackend audio;
+    EXPECT_FALSE(audio.open());
+    audio.playMusic(std::string(HEARTH_TEST_DATA) + "/platform/demo_music.mp3", true);
+    audio.playEffect(std::string(HEARTH_TEST_DATA) + "/platform/demo_pop.mp3", 1, false, 1, 0, 1,
+                     1);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    ASSERT_EQ(Log::entries().size(), 1u);
+    EXPECT_NE(Log::entries()[0].line.find("no sound device"), std::string::npos);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
+}  // namespace hearth
