@@ -5,6 +5,7 @@
 //   node art/build.mjs                 all groups, the sounds, MANIFEST, contact sheets
 //   node art/build.mjs front shell     only these groups' files and sheets (MANIFEST still lists all)
 //   node art/build.mjs --no-sound      skip art/sound/make_sounds.sh
+//   node art/build.mjs --list front    print the assets/ paths a group makes (for git add), render nothing
 //
 // Deterministic: the same sources give byte-identical files.
 
@@ -35,9 +36,10 @@ for (const f of FONT_FILES) {
 }
 
 function parseArgs(argv) {
-  const opts = { groups: [], sound: true };
+  const opts = { groups: [], sound: true, list: false };
   for (const a of argv) {
     if (a === '--no-sound') opts.sound = false;
+    else if (a === '--list') opts.list = true;
     else if (a.startsWith('-')) fail(`unknown option ${a}`);
     else opts.groups.push(a.replace(/\.mjs$/, ''));
   }
@@ -129,6 +131,12 @@ async function main() {
   const known = new Set(groups.map((g) => g.group));
   for (const g of opts.groups) if (!known.has(g)) fail(`no group named ${g} (have: ${[...known].join(', ')})`);
   const selected = opts.groups.length ? new Set(opts.groups) : known;
+  if (opts.list) {
+    for (const { group, entries } of groups) {
+      if (selected.has(group)) for (const e of entries) console.log(`assets/${e.name}`);
+    }
+    return;
+  }
 
   mkdirSync(ASSETS, { recursive: true });
   mkdirSync(DOCS, { recursive: true });
