@@ -192,7 +192,8 @@ async function main() {
   writeFileSync(join(ASSETS, 'MANIFEST'), manifest.map((m) => `${m.name}\t${m.size}\t${m.desc}\n`).join(''));
 
   const listed = new Set(manifest.map((m) => m.name));
-  const stray = readdirSync(ASSETS).filter((f) => f !== 'MANIFEST' && !listed.has(f));
+  const ours = new Set(['MANIFEST', 'CREDITS.md']);
+  const stray = readdirSync(ASSETS).filter((f) => !ours.has(f) && !listed.has(f));
   if (stray.length) console.warn(`art build: warning: files in assets/ that no group makes: ${stray.sort().join(', ')}`);
   console.log(`art build: MANIFEST lists ${manifest.length} files`);
 }
