@@ -69,7 +69,6 @@ async function loadGroups() {
   const files = (existsSync(GROUPS) ? readdirSync(GROUPS) : [])
     .filter((f) => f.endsWith('.mjs'))
     .sort();
-  const ctx = makeCtx();
   const groups = [];
   for (const f of files) {
     const group = basename(f, '.mjs');
@@ -82,7 +81,7 @@ async function loadGroups() {
     if (typeof mod.default !== 'function') fail(`group ${group}: art/groups/${f} has no default export function`);
     let entries;
     try {
-      entries = await mod.default(ctx);
+      entries = await mod.default(makeCtx());
     } catch (e) {
       fail(`group ${group}: failed while drawing:\n${e.stack || e}`);
     }

@@ -198,8 +198,6 @@ export function emoji(name) {
   return { body, width, height, left: icon.left ?? 0, top: icon.top ?? 0 };
 }
 
-let placeCounter = 0;
-
 /** Rename every id in an icon body (and its references) so placements never clash. */
 function uniqueIds(body, suffix) {
   const ids = [...body.matchAll(/\bid="([^"]+)"/g)].map((m) => m[1]);
@@ -213,31 +211,41 @@ function uniqueIds(body, suffix) {
 }
 
 /**
- * The emoji `name` fitted (aspect kept, centred) into a size x size box whose
- * top-left corner is (x, y). opts: rotate (degrees about the box centre,
- * clockwise as in SVG), flipX, opacity, w/h (a non-square box instead of size).
+ * A place() with its own id counter. Each group gets one, so adding or
+ * changing one group never renames the ids (and so the SVG text) of another.
  */
-export function place(name, x, y, size, opts = {}) {
-  const icon = emoji(name);
-  const bw = opts.w ?? size;
-  const bh = opts.h ?? size;
-  const s = Math.min(bw / icon.width, bh / icon.height);
-  const dx = x + (bw - icon.width * s) / 2;
-  const dy = y + (bh - icon.height * s) / 2;
-  const cx = x + bw / 2;
-  const cy = y + bh / 2;
-  const parts = [];
-  if (opts.rotate) parts.push(`rotate(${n(opts.rotate)} ${n(cx)} ${n(cy)})`);
-  if (opts.flipX) parts.push(`translate(${n(2 * cx)} 0) scale(-1 1)`);
-  parts.push(`translate(${n(dx - icon.left * s)} ${n(dy - icon.top * s)}) scale(${n(s)})`);
-  const op = opts.opacity != null ? ` opacity="${n(opts.opacity)}"` : '';
-  placeCounter += 1;
-  const body = uniqueIds(icon.body, `_p${placeCounter}`);
-  return `<g transform="${parts.join(' ')}"${op}>${body}</g>`;
+export function makePlace() {
+  let counter = 0;
+  /**
+   * The emoji `name` fitted (aspect kept, centred) into a size x size box whose
+   * top-left corner is (x, y). opts: rotate (degrees about the box centre,
+   * clockwise as in SVG), flipX, opacity, w/h (a non-square box instead of size).
+   */
+  return function place(name, x, y, size, opts = {}) {
+    const icon = emoji(name);
+    const bw = opts.w ?? size;
+    const bh = opts.h ?? size;
+    const s = Math.min(bw / icon.width, bh / icon.height);
+    const dx = x + (bw - icon.width * s) / 2;
+    const dy = y + (bh - icon.height * s) / 2;
+    const cx = x + bw / 2;
+    const cy = y + bh / 2;
+    const parts = [];
+    if (opts.rotate) parts.push(`rotate(${n(opts.rotate)} ${n(cx)} ${n(cy)})`);
+    if (opts.flipX) parts.push(`translate(${n(2 * cx)} 0) scale(-1 1)`);
+    parts.push(`translate(${n(dx - icon.left * s)} ${n(dy - icon.top * s)}) scale(${n(s)})`);
+    const op = opts.opacity != null ? ` opacity="${n(opts.opacity)}"` : '';
+    counter += 1;
+    const body = uniqueIds(icon.body, `_p${counter}`);
+    return `<g transform="${parts.join(' ')}"${op}>${body}</g>`;
+  };
 }
 
+/** Module-level place() for helpers that import it directly. */
+export const place = makePlace();
+
 export function makeCtx() {
-  return { svg, emoji, hasEmoji, place, text, palette, outline, lighten, mix, rand, esc, n, rrect, circle };
+  return { svg, emoji, hasEmoji, place: makePlace(), text, palette, outline, lighten, mix, rand, esc, n, rrect, circle };
 }
 
 export default makeCtx;
