@@ -57,24 +57,24 @@ export function bikeBody(ctx) {
   p.push(`<rect x="10" y="30" width="132" height="26" rx="12" fill="${outline(C.box, 0.15)}" ${st(C.box, 3)}/>`);
   p.push(`<circle cx="76" cy="94" r="30" fill="${C.trim}" ${st(C.trim, 3)}/>`);
   p.push(ctx.place('pizza', 52, 70, 48));
-  // rear cowl with its wheel arch (the tyre shows below the arch)
-  const archL = bx - 68;
-  const archR = bx + 68;
+  // rear cowl: a round tail with an arch over the rear tyre
   p.push(
-    `<path d="M${archL - 6} 246 Q4 168 74 150 L236 150 Q256 152 256 176 L256 242 L${archR} 246 ` +
-      `Q${bx} ${by - R - 100} ${archL} 246 Z" fill="${C.body}" ${st(C.body)}/>`,
+    `<path d="M20 234 C4 200 14 160 62 150 L238 148 C258 150 264 168 258 192 L254 240 L${bx + 76} 242 ` +
+      `C${bx + 66} ${by - R - 4} ${bx + 34} ${by - R - 14} ${bx} ${by - R - 14} C${bx - 40} ${by - R - 14} ${bx - 68} ${by - R + 2} 20 234 Z" fill="${C.body}" ${st(C.body)}/>`,
   );
-  p.push(`<path d="M40 186 Q90 168 236 172" fill="none" stroke="${lighten(C.body, 0.5)}" stroke-width="7" stroke-linecap="round"/>`);
-  p.push(`<ellipse cx="18" cy="200" rx="8" ry="11" fill="#ff6b5a" ${st('#ff6b5a', 3)}/>`); // tail light
-  // floorboard
-  p.push(`<path d="M250 226 L318 226 L318 250 L250 250 Z" fill="${C.body}" ${st(C.body)}/>`);
-  p.push(`<rect x="176" y="222" width="136" height="10" rx="5" fill="#5b5f66"/>`);
-  // leg shield rising to the steering column
-  p.push(`<path d="M296 250 L326 250 Q352 170 348 70 L326 66 Q324 160 296 206 Z" fill="${C.body}" ${st(C.body)}/>`);
-  p.push(`<path d="M318 230 Q336 160 336 84" fill="none" stroke="${lighten(C.body, 0.5)}" stroke-width="6" stroke-linecap="round"/>`);
-  // front fender over the front wheel
-  p.push(`<path d="M${fx - 62} ${fy - 8} Q${fx} ${fy - R - 44} ${fx + 43} ${fy - 32}" fill="none" stroke="${outline(C.body)}" stroke-width="24" stroke-linecap="round"/>`);
-  p.push(`<path d="M${fx - 62} ${fy - 8} Q${fx} ${fy - R - 44} ${fx + 43} ${fy - 32}" fill="none" stroke="${C.body}" stroke-width="16" stroke-linecap="round"/>`);
+  p.push(`<path d="M42 182 Q96 164 238 168" fill="none" stroke="${lighten(C.body, 0.5)}" stroke-width="7" stroke-linecap="round"/>`);
+  p.push(`<ellipse cx="18" cy="198" rx="8" ry="11" fill="#ff6b5a" ${st('#ff6b5a', 3)}/>`); // tail light
+  // floorboard joining the cowl to the leg shield
+  p.push(`<rect x="160" y="224" width="150" height="26" rx="8" fill="${C.body}" ${st(C.body)}/>`);
+  p.push(`<rect x="176" y="220" width="128" height="9" rx="4.5" fill="#5b5f66"/>`);
+  // leg shield curving up to the steering column
+  p.push(`<path d="M262 238 L266 252 L332 252 C350 200 356 130 352 62 L326 58 C326 130 312 192 262 238 Z" fill="${C.body}" ${st(C.body)}/>`);
+  p.push(`<path d="M322 232 C336 180 340 130 338 80" fill="none" stroke="${lighten(C.body, 0.5)}" stroke-width="6" stroke-linecap="round"/>`);
+  // front mudguard hugging the top of the front tyre
+  p.push(
+    `<path d="M${fx - 58} ${fy - 16} C${fx - 44} ${fy - R - 22} ${fx + 36} ${fy - R - 26} ${fx + 43} ${fy - 28} L${fx + 43} ${fy - 18} ` +
+      `C${fx + 26} ${fy - R - 4} ${fx - 34} ${fy - R - 4} ${fx - 46} ${fy - 12} Z" fill="${C.body}" ${st(C.body)}/>`,
+  );
   // seat
   p.push(`<rect x="106" y="128" width="144" height="26" rx="13" fill="${C.seat}" ${st(C.seat)}/>`);
   p.push(`<rect x="118" y="132" width="110" height="6" rx="3" fill="${lighten(C.seat, 0.3)}"/>`);
@@ -105,7 +105,7 @@ export function rider() {
   p.push(limb(`M${n(knee[0])} ${n(knee[1])} L${n(fxp - 4)} ${n(fyp - 18)}`, 24, c.skin, r));
   p.push(limb(`M${n(fxp - 5)} ${n(fyp - 26)} L${n(fxp - 4)} ${n(fyp - 12)}`, 25, c.sock, r));
   p.push(`<path d="M${n(fxp - 22)} ${n(fyp + 2)} Q${n(fxp - 22)} ${n(fyp - 18)} ${n(fxp)} ${n(fyp - 18)} Q${n(fxp + 24)} ${n(fyp - 16)} ${n(fxp + 24)} ${n(fyp + 2)} Z" fill="${c.shoe}" stroke="${outline(c.shoe)}" stroke-width="3" stroke-linejoin="round"/>`);
-  p.push(limb(`M${n(hipX)} ${n(hipY - 6)} L${n(knee[0])} ${n(knee[1] - 4)}`, 34, c.skirt, r));
+  p.push(limb(`M${n(hipX)} ${n(hipY - 6)} L${n(knee[0])} ${n(knee[1] - 4)}`, 30, c.skirt, r));
   // torso leaning a little towards the handlebar
   const sh = [hipX + 14, hipY - 64];
   p.push(
@@ -116,8 +116,8 @@ export function rider() {
   p.push(`<rect x="${n(sh[0] - 10)}" y="${n(sh[1] - 22)}" width="20" height="24" fill="${c.skin}"/>`);
   p.push(girlHead(sh[0] + 4, sh[1] - 56, r, { ponytail: "left" }));
   // arm to the grip
-  const elbow = [sh[0] + 52, sh[1] + 40];
-  p.push(limb(`M${n(sh[0] + 8)} ${n(sh[1] + 14)} Q${n(elbow[0])} ${n(elbow[1])} ${n(gx - 10)} ${n(gy + 2)}`, 20, c.skin, r));
+  const elbow = [sh[0] + 56, sh[1] + 36];
+  p.push(limb(`M${n(sh[0] + 8)} ${n(sh[1] + 14)} L${n(elbow[0])} ${n(elbow[1])} L${n(gx - 10)} ${n(gy + 2)}`, 20, c.skin, r));
   p.push(`<ellipse cx="${n(sh[0] + 12)}" cy="${n(sh[1] + 18)}" rx="18" ry="22" fill="${c.shirt}" stroke="${outline(c.shirt)}" stroke-width="3"/>`);
   p.push(`<circle cx="${n(gx - 6)}" cy="${n(gy + 1)}" r="12" fill="${c.skin}" stroke="${outline(c.skin)}" stroke-width="3"/>`);
   return p.join('');

@@ -137,9 +137,10 @@ export function plists() {
         start: '#999999',
         startAlpha: 1,
         startVariance: 0.6,
-        finish: '#999999',
-        finishAlpha: 0.2,
-        finishVariance: 0.6,
+        // the finish colour is drawn apart from the start one, so fade every
+        // piece towards white instead of letting it change hue
+        finish: '#ffffff',
+        finishAlpha: 0.25,
         startParticleSize: 30,
         startParticleSizeVariance: 8,
         finishParticleSize: 24,
