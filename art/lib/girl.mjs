@@ -171,8 +171,13 @@ export function girlStanding(cx, cy, r, opts = {}) {
   p.push(`<circle cx="${X(-74)}" cy="${Y(232)}" r="${n(15 * u)}" fill="${c.skin}" ${stroke(c.skin, r)}/>`);
   // waving arm (viewer's right), hand up beside the head
   p.push(limb(`M${X(52)} ${Y(100)} Q${X(104)} ${Y(96)} ${X(112)} ${Y(10)}`, 24 * u, c.skin, r));
-  p.push(`<ellipse cx="${X(114)}" cy="${Y(-6)}" rx="${n(17 * u)}" ry="${n(20 * u)}" fill="${c.skin}" ${stroke(c.skin, r)}/>`);
-  p.push(limb(`M${X(98)} ${Y(-20)} L${X(96)} ${Y(-34)}`, 8 * u, c.skin, r)); // thumb
+  // open waving palm: fingers first so the palm's outline closes over their roots
+  for (const [dx, dy, rot] of [[-11, -26, -14], [-3, -30, -4], [6, -29, 6], [14, -24, 16]]) {
+    p.push(`<ellipse cx="${X(114 + dx)}" cy="${Y(-6 + dy)}" rx="${n(5.5 * u)}" ry="${n(11 * u)}" transform="rotate(${rot} ${X(114 + dx)} ${Y(-6 + dy)})" fill="${c.skin}" ${stroke(c.skin, r)}/>`);
+  }
+  p.push(`<ellipse cx="${X(96)}" cy="${Y(-2)}" rx="${n(6 * u)}" ry="${n(10 * u)}" transform="rotate(-50 ${X(96)} ${Y(-2)})" fill="${c.skin}" ${stroke(c.skin, r)}/>`);
+  p.push(`<ellipse cx="${X(114)}" cy="${Y(-6)}" rx="${n(17 * u)}" ry="${n(16 * u)}" fill="${c.skin}" ${stroke(c.skin, r)}/>`);
+  p.push(`<ellipse cx="${X(114)}" cy="${Y(-12)}" rx="${n(13 * u)}" ry="${n(8 * u)}" fill="${c.skin}"/>`);
   // skirt
   p.push(
     `<path d="M${X(-50)} ${Y(214)} L${X(50)} ${Y(214)} Q${X(72)} ${Y(270)} ${X(78)} ${Y(316)} Q${X(0)} ${Y(332)} ${X(-78)} ${Y(316)} Q${X(-72)} ${Y(270)} ${X(-50)} ${Y(214)} Z" fill="${c.skirt}" ${stroke(c.skirt, r)}/>`,
