@@ -29,6 +29,7 @@ public:
     /// Tears everything down (scenes, scheduler, actions, listeners); tests start afresh.
     static void destroyInstance();
 
+    /// Runs the first scene at once (it enters before this returns).
     void runWithScene(Scene* scene);
     /// The switch happens at the start of the next frame; a later request in the same frame
     /// supersedes an earlier one, whose scene is released without ever entering.
@@ -78,7 +79,8 @@ public:
     void requestDraw() { drawRequested_ = true; }
 
     /// Captures the frame drawn after this call into the writable directory; the callback
-    /// runs on the main thread after that frame with the full path.
+    /// runs on the main thread after that frame with the full path. Without a renderer that
+    /// saves frames it reports failure (with the path) at the end of the next frame.
     void captureScreen(CaptureCallback callback, const std::string& fileName);
 
     double getTotalTime() const;
@@ -87,6 +89,12 @@ public:
 private:
     Director();
     ~Director();
+    void applyPendingScene();
+    void finishTransition();
+    void drawAndCapture();
+    /// Tears the scenes down (end() and destroyInstance()).
+    void purge();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<Scheduler> scheduler_;
@@ -100,5 +108,10 @@ private:
     bool ended_ = false;
     bool drawRequested_ = false;
 };
+
+namespace utils {
+/// Director::captureScreen in the free-function form the game calls.
+void captureScreen(CaptureCallback callback, const std::string& fileName);
+}  // namespace utils
 
 }  // namespace hearth

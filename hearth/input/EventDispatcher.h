@@ -3,6 +3,7 @@
 /// are not running, disabled listeners, and everything during a transition get nothing.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     void removeEventListener(EventListener* listener);
     /// Called when a node dies, so no listener outlives its node.
     void removeEventListenersForTarget(Node* node);
+    /// Listeners currently added (for tests and leak checks).
+    std::size_t getListenerCount() const;
 
     /// Platform entry points. Points are in view coordinates (design units, y down).
     void touchesBegan(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints);

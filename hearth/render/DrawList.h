@@ -23,7 +23,9 @@ struct DrawVertex {
 };
 
 struct DrawQuad {
-    const std::string* texturePath = nullptr;  ///< resolved path; owned by the texture cache
+    /// Resolved path, owned by the texture cache. Null means a solid-colour quad: drawn as
+    /// if textured with one white pixel, so the vertex colours alone give its colour.
+    const std::string* texturePath = nullptr;
     /// Corners: bottom-left, bottom-right, top-right, top-left.
     DrawVertex corners[4];
     BlendMode blend = BlendMode::Alpha;

@@ -1,0 +1,276 @@
+#include "hearth/input/EventDispatcher.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "hearth/base/Assert.h"
+#include "hearth/base/RefPtr.h"
+#include "hearth/director/Director.h"
+#include "hearth/input/Event.h"
+#include "hearth/input/EventListener.h"
+#include "hearth/input/Touch.h"
+#include "hearth/scene/Node.h"
+#include "hearth/scene/Scene.h"
+
+namespace hearth {
+
+namespace {
+
+enum class Phase { Began, Moved, Ended, Cancelled };
+
+// Draw order of every node under `node`: children with negative z, the node, then the rest.
+void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
+    const std::vector<Node*> children = node->getSortedChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        numberInDrawOrder(children[i], order, next);
+    }
+    order[node] = next++;
+    for (; i < children.size(); ++i) {
+        numberInDrawOrder(children[i], order, next);
+    }
+}
+
+bool isLive(const EventListener* l) {
+    return l->isRegistered() && l->isEnabled() && l->getAssociatedNode()->isRunning();
+}
+
+}  // namespace
+
+struct EventDispatcher::Impl {
+    std::vector<RefPtr<EventListener>> listeners;
+    // One Touch per finger, from began to ended or cancelled, whatever is delivered.
+    std::map<int, RefPtr<Touch>> touches;
+
+    // Listeners of `type` attached to nodes of the running scene, topmost first. The copy
+    // keeps each alive through its callback; ones added meanwhile wait for the next event.
+    std::vector<RefPtr<EventListener>> ordered(EventListener::Type type) const {
+        std::vector<RefPtr<EventListener>> result;
+        Scene* scene = Director::getInstance()->getRunningScene();
+        if (!scene)
+            return result;
+        std::unordered_map<const Node*, int> order;
+        int next = 0;
+        numberInDrawOrder(scene, order, next);
+        std::vector<std::pair<int, RefPtr<EventListener>>> found;
+        for (const auto& l : listeners) {
+            if (l->getType() != type)
+                continue;
+            auto it = order.find(l->getAssociatedNode());
+            if (it != order.end())
+                found.emplace_back(it->second, l);
+        }
+        // Listeners keep the order they were added in; stable sort keeps ties that way.
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        result.reserve(found.size());
+        for (auto& f : found)
+            result.push_back(std::move(f.second));
+        return result;
+    }
+
+    void dispatchTouches(Phase phase, const std::vector<Touch*>& touches);
+    void dispatchKey(KeyCode key, bool pressed);
+};
+
+namespace {
+
+bool hasClaim(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void dropClaim(std::vector<int>& ids, int id) {
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+}
+
+}  // namespace
+
+void EventDispatcher::Impl::dispatchTouches(Phase phase, const std::vector<Touch*>& touches) {
+    std::vector<Touch*> remaining = touches;
+    const auto oneByOne = ordered(EventListener::Type::TouchOneByOne);
+    for (Touch* touch : touches) {
+        const int id = touch->getID();
+        if (phase == Phase::Began) {
+            // A new finger with a reused id owes nothing to earlier claims.
+            for (const auto& l : oneByOne) {
+                dropClaim(static_cast<EventListenerTouchOneByOne*>(l.get())->claimedIds_, id);
+            }
+        }
+        bool swallowed = false;
+        for (const auto& base : oneByOne) {
+            auto* l = static_cast<EventListenerTouchOneByOne*>(base.get());
+            if (!isLive(l))
+                continue;
+            Event event(Event::Type::Touch);
+            event.setCurrentTarget(l->getAssociatedNode());
+            bool delivered = false;
+            if (phase == Phase::Began) {
+                if (l->onTouchBegan && l->onTouchBegan(touch, &event)) {
+                    l->claimedIds_.push_back(id);
+                    delivered = true;
+                }
+            } else if (hasClaim(l->claimedIds_, id)) {
+                delivered = true;
+                if (phase != Phase::Moved)
+                    dropClaim(l->claimedIds_, id);
+                const auto& fn = phase == Phase::Moved   ? l->onTouchMoved
+                                 : phase == Phase::Ended ? l->onTouchEnded
+                                                         : l->onTouchCancelled;
+                if (fn)
+                    fn(touch, &event);
+            }
+            if (delivered && l->isSwallowTouches()) {
+                swallowed = true;
+                break;
+            }
+            if (event.isStopped())
+                break;
+        }
+        if (swallowed)
+            remaining.erase(std::find(remaining.begin(), remaining.end(), touch));
+    }
+    if (remaining.empty())
+        return;
+
+    for (const auto& base : ordered(EventListener::Type::TouchAllAtOnce)) {
+        auto* l = static_cast<EventListenerTouchAllAtOnce*>(base.get());
+        if (!isLive(l))
+            continue;
+        const auto& fn = phase == Phase::Began   ? l->onTouchesBegan
+                         : phase == Phase::Moved ? l->onTouchesMoved
+                         : phase == Phase::Ended ? l->onTouchesEnded
+                                                 : l->onTouchesCancelled;
+        if (!fn)
+            continue;
+        Event event(Event::Type::Touch);
+        event.setCurrentTarget(l->getAssociatedNode());
+        fn(remaining, &event);
+        if (event.isStopped())
+            break;
+    }
+}
+
+void EventDispatcher::Impl::dispatchKey(KeyCode key, bool pressed) {
+    for (const auto& base : ordered(EventListener::Type::Keyboard)) {
+        auto* l = static_cast<EventListenerKeyboard*>(base.get());
+        if (!isLive(l))
+            continue;
+        const auto& fn = pressed ? l->onKeyPressed : l->onKeyReleased;
+        if (!fn)
+            continue;
+        Event event(Event::Type::Keyboard);
+        event.setCurrentTarget(l->getAssociatedNode());
+        fn(key, &event);
+        if (event.isStopped())
+            break;
+    }
+}
+
+EventDispatcher::EventDispatcher() : impl_(std::make_unique<Impl>()) {}
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& l : impl_->listeners)
+        l->node_ = nullptr;
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    HEARTH_ASSERT(listener && node, "a listener needs a listener and a node");
+    HEARTH_ASSERT(!listener->isRegistered(), "this listener was already added");
+    listener->node_ = node;
+    impl_->listeners.emplace_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->isRegistered())
+        return;
+    auto& v = impl_->listeners;
+    auto it = std::find(v.begin(), v.end(), listener);
+    HEARTH_ASSERT(it != v.end(), "a registered listener belongs to another dispatcher");
+    listener->node_ = nullptr;
+    if (listener->getType() == EventListener::Type::TouchOneByOne) {
+        static_cast<EventListenerTouchOneByOne*>(listener)->claimedIds_.clear();
+    }
+    v.erase(it);  // a delivery in progress still holds its own reference
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node) {
+    auto& v = impl_->listeners;
+    std::vector<RefPtr<EventListener>> doomed;
+    for (const auto& l : v) {
+        if (l->getAssociatedNode() == node)
+            doomed.push_back(l);
+    }
+    for (const auto& l : doomed)
+        removeEventListener(l.get());
+}
+
+std::size_t EventDispatcher::getListenerCount() const {
+    return impl_->listeners.size();
+}
+
+namespace {
+
+std::vector<Touch*> toList(const std::vector<int>& ids, std::map<int, RefPtr<Touch>>& touches,
+                           const std::vector<Vec2>& points, bool create) {
+    HEARTH_ASSERT(ids.size() == points.size(), "one point per touch id");
+    std::vector<Touch*> list;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (create) {
+            touches[ids[i]] = Touch::create(ids[i], points[i]);
+        } else {
+            auto it = touches.find(ids[i]);
+            if (it == touches.end())
+                continue;  // a finger we never saw begin
+            it->second->setViewLocation(points[i]);
+        }
+        list.push_back(touches[ids[i]].get());
+    }
+    return list;
+}
+
+}  // namespace
+
+void EventDispatcher::touchesBegan(const std::vector<int>& ids,
+                                   const std::vector<Vec2>& viewPoints) {
+    const auto list = toList(ids, impl_->touches, viewPoints, true);
+    if (enabled_ && !list.empty())
+        impl_->dispatchTouches(Phase::Began, list);
+}
+
+void EventDispatcher::touchesMoved(const std::vector<int>& ids,
+                                   const std::vector<Vec2>& viewPoints) {
+    const auto list = toList(ids, impl_->touches, viewPoints, false);
+    if (enabled_ && !list.empty())
+        impl_->dispatchTouches(Phase::Moved, list);
+}
+
+void EventDispatcher::touchesEnded(const std::vector<int>& ids,
+                                   const std::vector<Vec2>& viewPoints) {
+    const auto list = toList(ids, impl_->touches, viewPoints, false);
+    if (enabled_ && !list.empty())
+        impl_->dispatchTouches(Phase::Ended, list);
+    for (int id : ids)
+        impl_->touches.erase(id);
+}
+
+void EventDispatcher::touchesCancelled(const std::vector<int>& ids,
+                                       const std::vector<Vec2>& viewPoints) {
+    const auto list = toList(ids, impl_->touches, viewPoints, false);
+    if (enabled_ && !list.empty())
+        impl_->dispatchTouches(Phase::Cancelled, list);
+    for (int id : ids)
+        impl_->touches.erase(id);
+}
+
+void EventDispatcher::keyPressed(KeyCode key) {
+    if (enabled_)
+        impl_->dispatchKey(key, true);
+}
+
+void EventDispatcher::keyReleased(KeyCode key) {
+    if (enabled_)
+        impl_->dispatchKey(key, false);
+}
+
+}  // namespace hearth

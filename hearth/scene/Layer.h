@@ -1,0 +1,46 @@
+/// A full-screen node that game screens derive from: it covers the design area, is placed by
+/// its lower-left corner and scales about its centre (so a squeezed layer stays centred), and
+/// offers overridable touch and key handlers. Owned by its parent like any node.
+#pragma once
+
+#include <vector>
+
+#include "hearth/base/RefPtr.h"
+#include "hearth/input/KeyCode.h"
+#include "hearth/scene/Node.h"
+
+namespace hearth {
+
+class Event;
+class EventListenerKeyboard;
+class Touch;
+
+class Layer : public Node {
+public:
+    static Layer* create();
+    bool init() override;
+
+    // Handlers a subclass binds its listeners to; they do nothing by default.
+    virtual void onTouchesBegan(const std::vector<Touch*>& touches, Event* event);
+    virtual void onTouchesMoved(const std::vector<Touch*>& touches, Event* event);
+    virtual void onTouchesEnded(const std::vector<Touch*>& touches, Event* event);
+    virtual void onTouchesCancelled(const std::vector<Touch*>& touches, Event* event);
+    virtual void onKeyPressed(KeyCode key, Event* event);
+    virtual void onKeyReleased(KeyCode key, Event* event);
+
+    /// Switching on replaces the recorded keyboard listener with a fresh one bound to
+    /// onKeyPressed/onKeyReleased; switching off removes it. Never two at once.
+    void setKeyboardEnabled(bool enabled);
+    bool isKeyboardEnabled() const;
+    /// Makes `listener` (already added for this layer) the one setKeyboardEnabled replaces.
+    void recordKeyboardListener(EventListenerKeyboard* listener);
+
+protected:
+    Layer() = default;
+    bool ignoresAnchorForPosition() const override { return true; }
+
+private:
+    RefPtr<EventListenerKeyboard> keyboardListener_;
+};
+
+}  // namespace hearth
