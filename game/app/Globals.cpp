@@ -1,5 +1,7 @@
 #include "game/app/Globals.h"
 
+#include <initializer_list>
+
 #include "game/app/ProductConfig.h"
 
 hearth::Size screenSize;
