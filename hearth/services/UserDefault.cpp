@@ -133,7 +133,12 @@ void UserDefault::load() {
             }
             loaded[key] = v.get<int>();
         } else if (v.is_number_float()) {
-            loaded[key] = static_cast<float>(v.get<double>());
+            const float f = static_cast<float>(v.get<double>());
+            if (!std::isfinite(f)) {
+                moveAsideCorrupt("float out of range for key \"" + key + "\"");
+                return;
+            }
+            loaded[key] = f;
         } else if (v.is_string()) {
             loaded[key] = v.get<std::string>();
         } else {

@@ -1,0 +1,198 @@
+#include "hearth/services/UserDefault.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "hearth/base/FileUtils.h"
+#include "hearth/base/Log.h"
+#include "tests/hearth/base/FileTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace hearth {
+namespace {
+
+class UserDefaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEchoToStderr(false);
+        Log::clear();
+        FileUtils::getInstance()->setWritablePath(dir_.path().string());
+    }
+    void TearDown() override {
+        UserDefault::destroyInstance();
+        FileUtils::destroyInstance();
+        Log::clear();
+        Log::setEchoToStderr(true);
+    }
+
+    std::string settingsPath() const { return dir_.file("UserDefault.json"); }
+    void writeSettings(const std::string& text) const { std::ofstream(settingsPath()) << text; }
+    std::string read(const std::string& path) const {
+        std::string text;
+        EXPECT_TRUE(FileUtils::readFile(path, text)) << path;
+        return text;
+    }
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_.path())) {
+            names.push_back(e.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    /// Forget the in-memory store, as a new launch would.
+    UserDefault* relaunch() {
+        UserDefault::destroyInstance();
+        return UserDefault::getInstance();
+    }
+
+    testing_support::TempDir dir_;
+};
+
+TEST_F(UserDefaultTest, AbsentKeysReadAsDefaults) {
+    UserDefault* ud = UserDefault::getInstance();
+    EXPECT_FALSE(ud->getBoolForKey("isGameLaunchFirstTime"));
+    EXPECT_EQ(ud->getIntegerForKey("isReviewCancle"), 0);
+    EXPECT_EQ(ud->getFloatForKey("AdScaleRatio"), 0.0f);
+    EXPECT_EQ(ud->getStringForKey("name"), "");
+    EXPECT_TRUE(ud->getBoolForKey("b", true));
+    EXPECT_EQ(ud->getIntegerForKey("i", 7), 7);
+    EXPECT_EQ(ud->getFloatForKey("f", 0.5f), 0.5f);
+    EXPECT_EQ(ud->getStringForKey("s", "dflt"), "dflt");
+    EXPECT_FALSE(ud->hasKey("b"));
+    EXPECT_TRUE(files().empty());  // reading never creates the file
+    EXPECT_EQ(Log::problemCount(), 0);
+}
+
+TEST_F(UserDefaultTest, FlushWritesSortedTypedJsonThatReloadsExactly) {
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setIntegerForKey("Level_1_open", 1);
+    ud->setBoolForKey("isMusicOn", false);
+    ud->setFloatForKey("AdScaleRatio", 0.875f);
+    ud->setFloatForKey("tenth", 0.1f);
+    ud->setFloatForKey("whole", 1.0f);
+    ud->setStringForKey("name", "Crust \"wick\"");
+    ud->setIntegerForKey("isReviewCancle", -2);
+    ASSERT_TRUE(ud->flush());
+
+    EXPECT_EQ(read(settingsPath()),
+              "{\n"
+              "  \"AdScaleRatio\": 0.875,\n"
+              "  \"Level_1_open\": 1,\n"
+              "  \"isMusicOn\": false,\n"
+              "  \"isReviewCancle\": -2,\n"
+              "  \"name\": \"Crust \\\"wick\\\"\",\n"
+              "  \"tenth\": 0.1,\n"
+              "  \"whole\": 1.0\n"
+              "}\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"UserDefault.json"});
+
+    const auto before = ud->entries();
+    ud = relaunch();
+    EXPECT_EQ(ud->entries(), before);  // same keys, same types, same values
+    EXPECT_EQ(ud->getFloatForKey("tenth"), 0.1f);
+
+    // A write before any read keeps what the file already holds.
+    ud = relaunch();
+    ud->setBoolForKey("isSoundOn", true);
+    ASSERT_TRUE(ud->flush());
+    ud = relaunch();
+    EXPECT_TRUE(ud->getBoolForKey("isSoundOn"));
+    EXPECT_EQ(ud->getIntegerForKey("Level_1_open"), 1);
+    EXPECT_EQ(ud->getStringForKey("name"), "Crust \"wick\"");
+}
+
+TEST_F(UserDefaultTest, ReadsWithAnotherTypeConvert) {
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setFloatForKey("f", 2.75f);
+    ud->setFloatForKey("neg", -2.75f);
+    ud->setIntegerForKey("i", 3);
+    ud->setBoolForKey("b", true);
+    ud->setStringForKey("num", "12");
+    ud->setStringForKey("word", "pizza");
+    EXPECT_EQ(ud->getIntegerForKey("f"), 2);
+    EXPECT_EQ(ud->getIntegerForKey("neg"), -2);
+    EXPECT_TRUE(ud->getBoolForKey("f"));
+    EXPECT_EQ(ud->getFloatForKey("i"), 3.0f);
+    EXPECT_EQ(ud->getIntegerForKey("b"), 1);
+    EXPECT_EQ(ud->getIntegerForKey("num"), 12);
+    EXPECT_EQ(ud->getIntegerForKey("word", 5), 5);
+    EXPECT_EQ(ud->getStringForKey("i"), "3");
+    EXPECT_EQ(ud->getStringForKey("f"), "2.75");
+    EXPECT_EQ(ud->getStringForKey("b"), "true");
+}
+
+TEST_F(UserDefaultTest, FailedFlushLeavesThePreviousFileWhole) {
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setIntegerForKey("isReviewCancle", 1);
+    ASSERT_TRUE(ud->flush());
+    const std::string good = read(settingsPath());
+
+    for (int i = 0; i < 2000; ++i)
+        ud->setIntegerForKey("Level_" + std::to_string(i), i);
+    {
+        testing_support::FileSizeLimit limit(good.size() + 64);  // the disk fills mid-write
+        EXPECT_FALSE(ud->flush());
+    }
+    EXPECT_EQ(read(settingsPath()), good);
+    EXPECT_EQ(files(), std::vector<std::string>{"UserDefault.json"});
+    EXPECT_EQ(Log::problemCount(), 1);
+    EXPECT_EQ(ud->getIntegerForKey("Level_1999"), 1999);  // memory still has the new values
+
+    ASSERT_TRUE(ud->flush());  // and the next flush goes through
+    EXPECT_EQ(relaunch()->getIntegerForKey("Level_1999"), 1999);
+}
+
+TEST_F(UserDefaultTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
+    const char* corrupt[] = {
+        "{\"isMusicOn\": tru",             // cut off mid-write
+        "",                                // empty
+        "[1, 2, 3]",                       // not an object
+        "{\"isMusicOn\": null}",           // no such type
+        "{\"Level\": [1]}",                //
+        "{\"AdScaleRatio\": {\"x\": 1}}",  //
+        "{\"big\": 4294967296}",           // does not fit an int
+        "{\"huge\": 1e300}",               // does not fit a float
+        "\xff\xfe{}",                      // not UTF-8 JSON
+    };
+    for (const char* text : corrupt) {
+        SCOPED_TRACE(text);
+        fs::remove(settingsPath() + ".corrupt");
+        Log::clear();
+        writeSettings(text);
+
+        UserDefault* ud = relaunch();
+        EXPECT_TRUE(ud->entries().empty());
+        EXPECT_FALSE(ud->getBoolForKey("isMusicOn"));
+        EXPECT_EQ(Log::problemCount(), 1);
+        ASSERT_EQ(Log::entries().size(), 1u);
+        const std::string& line = Log::entries()[0].line;
+        EXPECT_NE(line.find(settingsPath()), std::string::npos) << line;
+        EXPECT_NE(line.find(settingsPath() + ".corrupt"), std::string::npos) << line;
+        EXPECT_FALSE(fs::exists(settingsPath()));
+        EXPECT_EQ(read(settingsPath() + ".corrupt"), text);  // kept byte for byte
+    }
+}
+
+TEST_F(UserDefaultTest, LaterCorruptFilesNeverOverwriteEarlierOnes) {
+    writeSettings("first {");
+    relaunch()->getBoolForKey("x");
+    writeSettings("second {");
+    relaunch()->getBoolForKey("x");
+    writeSettings("third {");
+    UserDefault* ud = relaunch();
+    ud->setBoolForKey("isMusicOn", true);
+    ASSERT_TRUE(ud->flush());
+
+    EXPECT_EQ(read(settingsPath() + ".corrupt"), "first {");
+    EXPECT_EQ(read(settingsPath() + ".corrupt-2"), "second {");
+    EXPECT_EQ(read(settingsPath() + ".corrupt-3"), "third {");
+    EXPECT_TRUE(relaunch()->getBoolForKey("isMusicOn"));
+    EXPECT_EQ(Log::problemCount(), 3);
+}
+
+}  // namespace
+}  // namespace hearth
