@@ -27,6 +27,21 @@ ActionManager* actionManager() {
     return Director::getInstance()->getActionManager();
 }
 
+// One draw pass (the outermost visit): subtrees with a non-zero global z wait here until the
+// rest of the tree is drawn, then go in ascending global z (ties in tree order).
+struct DeferredVisit {
+    float globalZ;
+    Node* node;
+    AffineTransform parentToWorld;
+    float parentOpacity;
+};
+struct DrawPass {
+    int depth = 0;
+    const Node* drawingDeferred = nullptr;
+    std::vector<DeferredVisit> deferred;
+};
+DrawPass gPass;
+
 }  // namespace
 
 Node* Node::create() {
@@ -382,6 +397,35 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld, float par
     if (!visible_) {
         return;
     }
+    if (globalZOrder_ != 0.0f && gPass.depth > 0 && gPass.drawingDeferred != this) {
+        gPass.deferred.push_back({globalZOrder_, this, parentToWorld, parentOpacity});
+        return;
+    }
+    ++gPass.depth;
+    visitInPlace(list, parentToWorld, parentOpacity);
+    --gPass.depth;
+    if (gPass.depth > 0 || gPass.deferred.empty()) {
+        return;
+    }
+    // Deferred subtrees may defer deeper ones again; those get their own round.
+    ++gPass.depth;
+    while (!gPass.deferred.empty()) {
+        std::vector<DeferredVisit> round;
+        round.swap(gPass.deferred);
+        std::stable_sort(round.begin(), round.end(),
+                         [](const auto& a, const auto& b) { return a.globalZ < b.globalZ; });
+        DrawList below;
+        for (const DeferredVisit& d : round) {
+            gPass.drawingDeferred = d.node;
+            d.node->visit(d.globalZ < 0.0f ? below : list, d.parentToWorld, d.parentOpacity);
+        }
+        list.quads.insert(list.quads.begin(), below.quads.begin(), below.quads.end());
+    }
+    gPass.drawingDeferred = nullptr;
+    --gPass.depth;
+}
+
+void Node::visitInPlace(DrawList& list, const AffineTransform& parentToWorld, float parentOpacity) {
     const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
     const float opacity = parentOpacity * static_cast<float>(opacity_) / 255.0f;
     if (children_.empty()) {

@@ -73,7 +73,9 @@ public:
 
     /// Parent space <- node space.
     AffineTransform getNodeToParentTransform() const;
-    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+    AffineTransform getParentToNodeTransform() const {
+        return getNodeToParentTransform().inverse();
+    }
     /// World (the running scene's space, design GL coordinates) <- node space.
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
@@ -103,6 +105,10 @@ public:
     void reorderChild(Node* child, int localZOrder);
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
+    /// Draw order across the whole scene: a node (with its subtree) whose global z is not 0
+    /// is drawn after everything of a lower global z, wherever it sits in the tree.
+    void setGlobalZOrder(float z) { globalZOrder_ = z; }
+    float getGlobalZOrder() const { return globalZOrder_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
@@ -169,6 +175,7 @@ protected:
 
 private:
     void insertChild(Node* child, int z);
+    void visitInPlace(DrawList& list, const AffineTransform& parentToWorld, float parentOpacity);
     void detachChild(Node* child, std::size_t index, bool cleanup);
 
     Vec2 position_;
@@ -181,6 +188,7 @@ private:
     bool cascadeOpacity_ = false;
     Color3B color_;
     int localZOrder_ = 0;
+    float globalZOrder_ = 0.0f;
     std::uint64_t orderOfArrival_ = 0;
     int tag_ = kInvalidTag;
     std::string name_;
