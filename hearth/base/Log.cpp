@@ -53,7 +53,7 @@ char priorityLetter(int priority) {
         case LOG_PRIORITY_ERROR:
             return 'E';
         default:
-            return priority > LOG_PRIORITY_ERROR ? 'E' : 'D';
+            return priority > LOG_PRIORITY_ERROR ? 'F' : 'D';  // Android's fatal is 7
     }
 }
 
