@@ -19,18 +19,64 @@ namespace {
 
 enum class Phase { Began, Moved, Ended, Cancelled };
 
-// Draw order of every node under `node`: children with negative z, the node, then the rest.
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
-    const std::vector<Node*> children = node->getSortedChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        numberInDrawOrder(children[i], order, next);
+// Every node under the root in draw order, hidden ones included (a hidden node's listeners
+// still hear events). Mirrors Node::visit: children with negative z, the node, the rest;
+// subtrees with a global z wait for the end of the pass and go in ascending global z, the
+// negative ones before everything else.
+class DrawOrder {
+public:
+    explicit DrawOrder(Node* root) {
+        std::vector<const Node*> order;
+        collect(root, order);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            index_[order[i]] = static_cast<int>(i);
     }
-    order[node] = next++;
-    for (; i < children.size(); ++i) {
-        numberInDrawOrder(children[i], order, next);
+    /// -1 for nodes outside the tree.
+    int indexOf(const Node* node) const {
+        auto it = index_.find(node);
+        return it == index_.end() ? -1 : it->second;
     }
-}
+
+private:
+    void collect(Node* node, std::vector<const Node*>& out) {
+        if (node->getGlobalZOrder() != 0.0f && depth_ > 0 && deferredRoot_ != node) {
+            deferred_.emplace_back(node->getGlobalZOrder(), node);
+            return;
+        }
+        ++depth_;
+        const std::vector<Node*> children = node->getSortedChildren();
+        std::size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+            collect(children[i], out);
+        }
+        out.push_back(node);
+        for (; i < children.size(); ++i)
+            collect(children[i], out);
+        --depth_;
+        if (depth_ > 0)
+            return;
+        ++depth_;
+        while (!deferred_.empty()) {
+            std::vector<std::pair<float, Node*>> round;
+            round.swap(deferred_);
+            std::stable_sort(round.begin(), round.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<const Node*> below;
+            for (const auto& [z, n] : round) {
+                deferredRoot_ = n;
+                collect(n, z < 0.0f ? below : out);
+            }
+            out.insert(out.begin(), below.begin(), below.end());
+        }
+        deferredRoot_ = nullptr;
+        --depth_;
+    }
+
+    std::unordered_map<const Node*, int> index_;
+    std::vector<std::pair<float, Node*>> deferred_;
+    const Node* deferredRoot_ = nullptr;
+    int depth_ = 0;
+};
 
 bool isLive(const EventListener* l) {
     return l->isRegistered() && l->isEnabled() && l->getAssociatedNode()->isRunning();
@@ -50,16 +96,14 @@ struct EventDispatcher::Impl {
         Scene* scene = Director::getInstance()->getRunningScene();
         if (!scene)
             return result;
-        std::unordered_map<const Node*, int> order;
-        int next = 0;
-        numberInDrawOrder(scene, order, next);
+        const DrawOrder order(scene);
         std::vector<std::pair<int, RefPtr<EventListener>>> found;
         for (const auto& l : listeners) {
             if (l->getType() != type)
                 continue;
-            auto it = order.find(l->getAssociatedNode());
-            if (it != order.end())
-                found.emplace_back(it->second, l);
+            const int index = order.indexOf(l->getAssociatedNode());
+            if (index >= 0)
+                found.emplace_back(index, l);
         }
         // Listeners keep the order they were added in; stable sort keeps ties that way.
         std::stable_sort(found.begin(), found.end(),
