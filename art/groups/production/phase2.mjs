@@ -1,0 +1,255 @@
+// Phase 2: the two dough-ball machines (their bodies and buttons come back in
+// Phase 6 as the topping dispensers).
+//
+// Layout the pictures are cut to (design units, y up, anchor centre, scale 1):
+//   hoppers: glass tanks centred x 203 (left) and 703 (right), top rim y 650
+//     200 wide, bottom y 550 120 wide. Their glass fronts are in
+//     "Phase_2_Machine_up.png" (z 2, 892 x 230 at (544, 540) -> 98..990 x
+//     425..655), so the tipped bowl (z 1) and the pour (z 1) are seen through
+//     the glass, inside the tank.
+//   tank backs and cabinets: "Phase_2_Machine_main.png" 560 x 360 at
+//     (370, 589) -> 90..650 x 409..769 (tank at -167 from the centre). The
+//     right copy sits at (869, 597), 8 higher than the shared glass fronts, so
+//     the tank back reaches 10 px past the glass on every side.
+//   dough level: "Phase_2_Machine_mixer_2.png" 190 x 70, anchor (0.5, 0.1) at
+//     (203, 573) -> 108..298 x 566..636, shaped like the tank's inside there;
+//     it grows from y scale 0 to 1.
+//   console: "Phase_2_Machine_back.png" 940 x 130 at (520, 391) -> 50..990 x
+//     326..456, drawn over the cabinets' feet; outlets at x 195 and 700 where
+//     the balls pop out (y 397), button plates round (376, 392) and (912, 392).
+//   buttons 96 x 96 at (376, 392) and (912, 392): the hint points at y 430.
+//   pour frames 80 x 130 at (162, 585) and (612, 577): the tipped bowl's lip
+//     is at (150, 617) and (620, 591), both inside the picture's top third.
+//   bowl 222 x 182 (both halves; the back half is centred at (111, 91) in the
+//     bowl's space), rim centred (111, 135) in bowl space; dough 180 x 90 with
+//     anchor (0.9, 0.6) at (199, 105) -> x 37..217, y 51..141 in bowl space:
+//     its top shows in the bowl opening over the front rim.
+//   balls 80 x 70: on the belt at y 172 (belt top surface 133..233).
+
+import { Y, st, box, ell, poly, p, path, line, bolt, scenePiece, localPiece, outline, mix, lighten, n } from './kit.mjs';
+import { wall } from './backdrop.mjs';
+import { WIDE_BG_W } from './kit.mjs';
+
+export const BODY = '#f6b73c';
+export const BODY_DARK = '#d9962a';
+const CREAM = '#fff4dc';
+const STEEL = '#c9d3dc';
+const STEEL_MID = '#9aa7b3';
+const STEEL_DARK = '#66737f';
+export const DOUGH = '#f6dca4';
+const DOUGH_LINE = '#d9b46a';
+
+export const TANKS = [203, 703];
+export const TANK = { top: 650, bottom: 550, wTop: 200, wBottom: 120 };
+
+/** x of a tank side at design height y (side -1 left, +1 right), inset px inwards. */
+export function tankX(cx, y, side, inset = 0) {
+  const t = (y - TANK.bottom) / (TANK.top - TANK.bottom);
+  const half = (TANK.wBottom + (TANK.wTop - TANK.wBottom) * t) / 2;
+  return cx + side * (half - inset);
+}
+
+function tankPoly(cx, grow = 0) {
+  return [
+    [tankX(cx, TANK.top, -1) - grow, TANK.top + grow],
+    [tankX(cx, TANK.top, 1) + grow, TANK.top + grow],
+    [tankX(cx, TANK.bottom, 1) + grow, TANK.bottom - grow],
+    [tankX(cx, TANK.bottom, -1) - grow, TANK.bottom - grow],
+  ];
+}
+
+// ---- background -----------------------------------------------------------------
+
+function background(ctx) {
+  const W = WIDE_BG_W;
+  const bx = (x) => x + (W - 1024) / 2;
+  const q = [];
+  q.push(wall(ctx, W, 1, { trimY: 300, floorY: 60, tile: 46 }));
+  // a flour-sack shelf and a lamp on the free strip left of the machines
+  const wood = '#c98b52';
+  q.push(`<rect x="${bx(-96)}" y="${Y(520)}" width="${bx(96) - bx(-96)}" height="16" rx="5" fill="${wood}" ${st(wood)}/>`);
+  q.push(ctx.place('sheaf-of-rice', bx(-40) - 40, Y(520) - 84, 84));
+  q.push(`<path d="M${bx(0)} ${Y(768)} L${bx(0)} ${Y(700)}" stroke="#66737f" stroke-width="5"/>`);
+  q.push(`<path d="M${bx(-30)} ${Y(660)} Q${bx(0)} ${Y(712)} ${bx(30)} ${Y(660)} Z" fill="#e8503a" ${st('#e8503a')}/>`);
+  q.push(`<ellipse cx="${bx(0)}" cy="${Y(656)}" rx="14" ry="6" fill="#fff1a8"/>`);
+  // a banner between the console and the belt
+  q.push(`<rect x="${bx(380)}" y="${Y(312)}" width="${bx(640) - bx(380)}" height="56" rx="12" fill="#5aa83c" ${st('#5aa83c')}/>`);
+  q.push(ctx.text('FRESH DOUGH', bx(510), Y(272), 30, { fill: '#ffffff' }));
+  return q.join('');
+}
+
+// ---- machine body, shared with Phase 6 -----------------------------------------
+
+export function machineMain(ctx) {
+  // drawn for the left copy (centre (370, 589)); the right copy is the same picture
+  const cx = TANKS[0];
+  const q = [];
+  // tank back (inside of the hopper) with a margin for the right copy's 8 px offset
+  q.push(poly(tankPoly(cx, 10), '#7d8a96', { stroke: STEEL_DARK, sw: 4 }));
+  q.push(poly(tankPoly(cx, -8).map(([x, y]) => [x, y]), '#8e9ba6', { stroke: false }));
+  // neck from the tank down into the console
+  q.push(box(162, 440, 244, 552, 10, STEEL_MID, { stroke: STEEL_DARK }));
+  q.push(box(170, 470, 236, 480, 4, STEEL, { stroke: false }));
+  q.push(box(170, 505, 236, 515, 4, STEEL, { stroke: false }));
+  // cabinet with gauge, vents and a pipe to the ceiling
+  q.push(box(512, 724, 540, 772, 6, STEEL_MID, { stroke: STEEL_DARK }));
+  q.push(box(300, 432, 626, 738, 26, BODY, { sw: 4.5 }));
+  q.push(box(314, 700, 612, 724, 10, lighten(BODY, 0.35), { stroke: false }));
+  q.push(ell(386, 636, 40, 40, CREAM, { stroke: BODY_DARK, sw: 5 }));
+  for (let i = 0; i <= 6; i++) {
+    const a = Math.PI * (1.05 - i * 0.183);
+    q.push(line(386 + Math.cos(a) * 30, 636 + Math.sin(a) * 30, 386 + Math.cos(a) * 35, 636 + Math.sin(a) * 35, '#7b5a48', 3));
+  }
+  q.push(line(386, 636, 406, 660, '#e8503a', 5));
+  q.push(ell(386, 636, 6, 6, '#4a2f1d', { stroke: false }));
+  for (let i = 0; i < 5; i++) q.push(box(466, 600 + i * 20, 590, 610 + i * 20, 5, BODY_DARK, { stroke: false }));
+  q.push(box(330, 470, 596, 560, 14, CREAM, { stroke: BODY_DARK, sw: 4 }));
+  q.push(ctx.text('CRUSTWICK', 463, Y(503), 36, { fill: '#e8503a' }));
+  for (const [x, y] of [[316, 448], [610, 448], [316, 686], [610, 686]]) q.push(bolt(x, y, 6, lighten(BODY, 0.5)));
+  // pipe from the cabinet into the tank's neck
+  q.push(box(244, 500, 302, 526, 8, STEEL_MID, { stroke: STEEL_DARK }));
+  return q.join('');
+}
+
+
+/** glass fronts and rims of both tanks */
+export function tankFronts() {
+  const q = [];
+  for (const cx of TANKS) {
+    const pts = tankPoly(cx);
+    q.push(poly(pts, '#ffffff', { stroke: false, extra: ' fill-opacity="0.16"' }));
+    // shine streaks on the glass
+    q.push(poly([[tankX(cx, 640, -1, 18), 640], [tankX(cx, 640, -1, 40), 640], [tankX(cx, 562, -1, 34), 562], [tankX(cx, 562, -1, 22), 562]], '#ffffff', { stroke: false, extra: ' fill-opacity="0.55"' }));
+    q.push(poly([[tankX(cx, 640, 1, 44), 640], [tankX(cx, 640, 1, 34), 640], [tankX(cx, 600, 1, 30), 600], [tankX(cx, 600, 1, 38), 600]], '#ffffff', { stroke: false, extra: ' fill-opacity="0.45"' }));
+    // steel frame: slanted sides, top rim, bottom collar
+    for (const side of [-1, 1]) q.push(line(tankX(cx, TANK.top, side), TANK.top, tankX(cx, TANK.bottom, side), TANK.bottom, STEEL_DARK, 12), line(tankX(cx, TANK.top, side), TANK.top, tankX(cx, TANK.bottom, side), TANK.bottom, STEEL, 6));
+    q.push(box(cx - 108, 640, cx + 108, 660, 9, STEEL, { stroke: STEEL_DARK, sw: 4 }));
+    q.push(box(cx - 66, 530, cx + 66, 556, 8, STEEL, { stroke: STEEL_DARK, sw: 4 }));
+    q.push(bolt(cx - 90, 650, 4), bolt(cx + 90, 650, 4), bolt(cx - 48, 543, 4), bolt(cx + 48, 543, 4));
+  }
+  return q.join('');
+}
+
+function doughLevel() {
+  const cx = TANKS[0];
+  const yb = 566;
+  const yt = 628;
+  const q = [];
+  const L = (y) => tankX(cx, y, -1, 7);
+  const R = (y) => tankX(cx, y, 1, 7);
+  q.push(path(`M${p(L(yb), yb)} L${p(R(yb), yb)} L${p(R(yt), yt)} Q${p(cx + 60, 640)} ${p(cx + 24, 632)} Q${p(cx - 10, 642)} ${p(cx - 40, 633)} Q${p(cx - 70, 640)} ${p(L(yt), yt)} Z`, DOUGH, { stroke: DOUGH_LINE, sw: 3.5 }));
+  q.push(path(`M${p(cx - 50, 620)} Q${p(cx - 20, 628)} ${p(cx + 10, 621)}`, 'none', { stroke: '#fff1cf', sw: 5 }));
+  q.push(path(`M${p(cx + 30, 600)} Q${p(cx + 50, 606)} ${p(cx + 66, 598)}`, 'none', { stroke: '#fff1cf', sw: 4 }));
+  return q.join('');
+}
+
+function console_(ctx) {
+  const q = [];
+  q.push(box(50, 326, 990, 456, 24, STEEL_MID, { stroke: STEEL_DARK, sw: 4.5 }));
+  q.push(box(62, 430, 978, 444, 7, STEEL, { stroke: false }));
+  q.push(box(62, 338, 978, 350, 6, mix(STEEL_MID, STEEL_DARK, 0.4), { stroke: false }));
+  for (const ox of [195, 700]) {
+    // outlet chute the balls drop out of
+    q.push(box(ox - 52, 372, ox + 52, 446, 18, BODY, { sw: 4 }));
+    q.push(ell(ox, 392, 40, 18, '#4a3a33', { stroke: '#2f2622', sw: 3 }));
+    q.push(path(`M${p(ox - 40, 392)} A40 18 0 0 0 ${p(ox + 40, 392)}`, 'none', { stroke: lighten(BODY, 0.3), sw: 5 }));
+  }
+  for (const bx of [376, 912]) {
+    q.push(ell(bx, 392, 56, 52, BODY, { sw: 4 }));
+    q.push(ell(bx, 392, 46, 42, lighten(BODY, 0.45), { stroke: false }));
+  }
+  // small lamps and rivets along the console
+  for (const x of [470, 560, 800]) q.push(ell(x, 400, 11, 11, x === 560 ? '#5aa83c' : '#ffd34e', { sw: 3 }));
+  for (let x = 80; x < 980; x += 60) if (Math.abs(x - 376) > 70 && Math.abs(x - 912) > 70 && Math.abs(x - 195) > 64 && Math.abs(x - 700) > 64) q.push(bolt(x, 356, 4));
+  return q.join('');
+}
+
+export function pushButton(pressed) {
+  // 96 x 96: a big red push button on a steel collar; pressed = pushed in and lit
+  const q = [];
+  q.push(`<ellipse cx="48" cy="58" rx="44" ry="34" fill="${STEEL_DARK}" ${st(STEEL_DARK, 3.5)}/>`);
+  q.push(`<ellipse cx="48" cy="52" rx="44" ry="34" fill="${STEEL}" ${st(STEEL, 3.5)}/>`);
+  if (!pressed) {
+    q.push(`<path d="M16 50 L16 34 A32 22 0 0 1 80 34 L80 50 A32 22 0 0 1 16 50 Z" fill="#c23a28" ${st('#c23a28', 3.5)}/>`);
+    q.push(`<ellipse cx="48" cy="34" rx="32" ry="22" fill="#e8503a" ${st('#e8503a', 3.5)}/>`);
+    q.push(`<ellipse cx="38" cy="28" rx="12" ry="6" fill="#ff9a86"/>`);
+  } else {
+    q.push(`<ellipse cx="48" cy="62" rx="40" ry="28" fill="#b6f29a" opacity="0.7"/>`);
+    q.push(`<path d="M16 52 L16 46 A32 22 0 0 1 80 46 L80 52 A32 22 0 0 1 16 52 Z" fill="#3f7f2a" ${st('#3f7f2a', 3.5)}/>`);
+    q.push(`<ellipse cx="48" cy="46" rx="32" ry="22" fill="#6fcf4a" ${st('#5aa83c', 3.5)}/>`);
+    q.push(`<ellipse cx="38" cy="40" rx="12" ry="6" fill="#c9f5b0"/>`);
+  }
+  return q.join('');
+}
+
+// ---- bowl ---------------------------------------------------------------------
+
+const B = { w: 222, h: 182, cx: 111, rimY: 47, rx: 105, ry: 26 };
+const BOWL = '#d7dfe6';
+
+function bowlFront() {
+  const { cx, rimY, rx, ry, h } = B;
+  const L = cx - rx;
+  const R = cx + rx;
+  const q = [];
+  q.push(`<rect x="${cx - 40}" y="${h - 14}" width="80" height="12" rx="5" fill="${STEEL_MID}" ${st(STEEL_MID, 3)}/>`);
+  q.push(`<path d="M${L} ${rimY} C${L + 2} ${rimY + 70} ${cx - 50} ${h - 14} ${cx - 28} ${h - 12} L${cx + 28} ${h - 12} C${cx + 50} ${h - 14} ${R - 2} ${rimY + 70} ${R} ${rimY} A${rx} ${ry} 0 0 1 ${L} ${rimY} Z" fill="${BOWL}" stroke="${STEEL_DARK}" stroke-width="4" stroke-linejoin="round"/>`);
+  q.push(`<path d="M${L + 26} ${rimY + 40} C${L + 30} ${rimY + 70} ${L + 48} ${rimY + 96} ${L + 70} ${rimY + 110}" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" opacity="0.85"/>`);
+  q.push(`<path d="M${L} ${rimY} A${rx} ${ry} 0 0 0 ${R} ${rimY}" fill="none" stroke="${STEEL_DARK}" stroke-width="12" stroke-linecap="round"/>`);
+  q.push(`<path d="M${L} ${rimY} A${rx} ${ry} 0 0 0 ${R} ${rimY}" fill="none" stroke="#eef2f5" stroke-width="6" stroke-linecap="round"/>`);
+  return q.join('');
+}
+
+function bowlBack() {
+  const { cx, rimY, rx, ry } = B;
+  return `<ellipse cx="${cx}" cy="${rimY}" rx="${rx}" ry="${ry}" fill="#a9b5c0" stroke="${STEEL_DARK}" stroke-width="4"/>` + `<ellipse cx="${cx}" cy="${rimY + 4}" rx="${rx - 14}" ry="${ry - 9}" fill="#bac5cf"/>`;
+}
+
+function doughInBowl() {
+  // 180 x 90; anchor (0.9, 0.6) sits at bowl (199, 105): the picture's top edge
+  // is 41 px below the bowl picture's top, in the middle of the opening
+  const q = [];
+  q.push(`<path d="M6 44 Q10 14 50 8 Q70 0 96 6 Q128 2 150 12 Q176 22 174 46 Q160 84 90 86 Q20 84 6 44 Z" fill="${DOUGH}" ${st(DOUGH_LINE, 3.5)}/>`);
+  q.push(`<path d="M40 22 Q64 12 90 18" fill="none" stroke="#fff1cf" stroke-width="6" stroke-linecap="round"/>`);
+  q.push(`<path d="M112 24 Q130 20 146 28" fill="none" stroke="#fff1cf" stroke-width="4" stroke-linecap="round"/>`);
+  return q.join('');
+}
+
+function pour(frame) {
+  // 80 x 130: dough flowing over the bowl lip and down into the tank
+  const q = [];
+  const w = frame === 1 ? 0 : 5;
+  q.push(`<path d="M14 6 Q40 -4 66 8 Q70 30 56 44 Q50 70 ${50 + w} 92 Q52 116 44 128 Q38 130 34 126 Q30 110 ${30 - w} 92 Q26 64 24 44 Q10 28 14 6 Z" fill="${DOUGH}" ${st(DOUGH_LINE, 3.5)}/>`);
+  q.push(`<path d="M30 16 Q40 12 52 16" fill="none" stroke="#fff1cf" stroke-width="5" stroke-linecap="round"/>`);
+  q.push(`<path d="M${36 + w} 56 Q${40 + w} 74 ${38 + w} 92" fill="none" stroke="#fff1cf" stroke-width="4" stroke-linecap="round"/>`);
+  const drops = frame === 1 ? [[16, 70, 5], [64, 100, 4]] : [[62, 66, 5], [18, 106, 4]];
+  for (const [x, y, r] of drops) q.push(`<ellipse cx="${x}" cy="${y}" rx="${r}" ry="${r * 1.25}" fill="${DOUGH}" ${st(DOUGH_LINE, 2.5)}/>`);
+  return q.join('');
+}
+
+function ball() {
+  return (
+    `<path d="M6 46 Q6 6 40 6 Q74 6 74 46 Q74 64 40 64 Q6 64 6 46 Z" fill="${DOUGH}" ${st(DOUGH_LINE, 3.5)}/>` +
+    `<ellipse cx="28" cy="24" rx="11" ry="7" fill="#fff1cf" transform="rotate(-25 28 24)"/>` +
+    `<path d="M14 52 Q40 60 66 52" fill="none" stroke="${DOUGH_LINE}" stroke-width="3" stroke-linecap="round" opacity="0.7"/>`
+  );
+}
+
+export default function phase2(ctx) {
+  const out = [];
+  const at = (name, spec, draw, desc) => out.push(scenePiece(ctx, { name, ...spec, draw, desc }));
+  const own = (name, w, h, draw, desc) => out.push(localPiece(ctx, { name, w, h, draw, desc }));
+  own('Phase_2_bg.png', WIDE_BG_W, 768, background(ctx), `dough factory wall with tiles, a shelf and lamp on the left and a FRESH DOUGH banner over the belt; ${WIDE_BG_W} wide because Phases 2 and 6 do not stretch it: at scale 1 under the 0.85 squeeze it still covers design x -92..1116`);
+  at('Phase_2_Machine_main.png', { x: 370, y: 589, w: 560, h: 360 }, machineMain(ctx), 'dough machine cabinet with gauge, tank back (the hopper inside) and neck; 560 x 360 at (370, 589) and (869, 597): the tank back lies under the glass fronts at x 203 / 703 with 10 px to spare for the right copy\'s 8 px offset');
+  at('Phase_2_Machine_back.png', { x: 520, y: 391, w: 940, h: 130 }, console_(ctx), 'console across both machines (drawn over their feet): outlet chutes at x 195 and 700 where the balls pop out at y 397, button plates round (376, 392) and (912, 392); 940 x 130 at (520, 391)');
+  at('Phase_2_Machine_up.png', { x: 544, y: 540, w: 892, h: 230 }, tankFronts(), 'glass fronts and steel rims of both hoppers (z 2, over the tipped bowl and the pour): tanks at x 203 and 703, rim y 650, bottom y 550; 892 x 230 at (544, 540)');
+  at('Phase_2_Machine_mixer_2.png', { x: 203, y: 573, w: 190, h: 70, ax: 0.5, ay: 0.1 }, doughLevel(), 'dough filling a hopper: 190 x 70 on anchor (0.5, 0.1) at (203, 573) / (703, 573) fills the tank from y 566 to 636; the scene grows its y scale from 0 to 1');
+  own('Phase_2_machine_button_down.png', 96, 96, pushButton(false), 'machine push button, released (red); 96 x 96 at (376, 392) / (912, 392), also the dispenser buttons of Phase 6');
+  own('Phase_2_machine_button_up.png', 96, 96, pushButton(true), 'machine push button, pressed and lit green; same 96 x 96 frame as the released one');
+  own('Phase_2_bowlFront.png', B.w, B.h, bowlFront(), 'front of the dough bowl (the dragged sprite): 222 x 182, rim centred (111, 135) in its own space; at rest on the belt at (100, 208); tipped 50 deg at (49, 669) its lip is at (150, 617) over the left tank');
+  own('Phase_2_bowlBack.png', B.w, B.h, bowlBack(), 'inside of the dough bowl, child of the bowl at (111, 91): the same 222 x 182 frame, so it lines up exactly');
+  own('Phase_2_dough_in_bowl.png', 180, 90, doughInBowl(), 'dough mound in the bowl: 180 x 90, anchor (0.9, 0.6) at (199, 105) in the bowl -> x 37..217, y 51..141, its top in the bowl opening; shrinks towards the pouring lip');
+  for (const f of [1, 2]) own(`Phase_2_machine_ani_${f}.png`, 80, 130, pour(f), `dough pouring over the bowl lip into a hopper, frame ${f} of 2; 80 x 130 at (162, 585) / (612, 577), top third over the lip at (150, 617) / (620, 591)`);
+  own('Phase_2_pizza_ball.png', 80, 70, ball(), 'dough ball, 80 x 70: pops out of an outlet at y 397 and rides the belt at y 172');
+  return out;
+}
