@@ -58,7 +58,9 @@ float GLView::getScaleY() const {
 }
 
 Vec2 GLView::windowToView(const Vec2& windowPixels) const {
-    return {windowPixels.x / getScaleX(), windowPixels.y / getScaleY()};
+    // A collapsed (minimised) window maps nothing anywhere sensible; keep the numbers finite.
+    const float sx = getScaleX(), sy = getScaleY();
+    return {sx > 0 ? windowPixels.x / sx : 0.0f, sy > 0 ? windowPixels.y / sy : 0.0f};
 }
 
 }  // namespace hearth

@@ -26,6 +26,8 @@ enum class Phase { Began, Moved, Ended, Cancelled };
 class DrawOrder {
 public:
     explicit DrawOrder(Node* root) {
+        if (!root)
+            return;
         std::vector<const Node*> order;
         collect(root, order);
         for (std::size_t i = 0; i < order.size(); ++i)
@@ -91,12 +93,8 @@ struct EventDispatcher::Impl {
 
     // Listeners of `type` attached to nodes of the running scene, topmost first. The copy
     // keeps each alive through its callback; ones added meanwhile wait for the next event.
-    std::vector<RefPtr<EventListener>> ordered(EventListener::Type type) const {
-        std::vector<RefPtr<EventListener>> result;
-        Scene* scene = Director::getInstance()->getRunningScene();
-        if (!scene)
-            return result;
-        const DrawOrder order(scene);
+    std::vector<RefPtr<EventListener>> ordered(EventListener::Type type,
+                                               const DrawOrder& order) const {
         std::vector<std::pair<int, RefPtr<EventListener>>> found;
         for (const auto& l : listeners) {
             if (l->getType() != type)
@@ -108,6 +106,7 @@ struct EventDispatcher::Impl {
         // Listeners keep the order they were added in; stable sort keeps ties that way.
         std::stable_sort(found.begin(), found.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<RefPtr<EventListener>> result;
         result.reserve(found.size());
         for (auto& f : found)
             result.push_back(std::move(f.second));
@@ -131,8 +130,11 @@ void dropClaim(std::vector<int>& ids, int id) {
 }  // namespace
 
 void EventDispatcher::Impl::dispatchTouches(Phase phase, const std::vector<Touch*>& touches) {
+    // The order is taken once, before any callback can change the tree.
+    const DrawOrder order(Director::getInstance()->getRunningScene());
+    const auto oneByOne = ordered(EventListener::Type::TouchOneByOne, order);
+    const auto allAtOnce = ordered(EventListener::Type::TouchAllAtOnce, order);
     std::vector<Touch*> remaining = touches;
-    const auto oneByOne = ordered(EventListener::Type::TouchOneByOne);
     for (Touch* touch : touches) {
         const int id = touch->getID();
         if (phase == Phase::Began) {
@@ -177,7 +179,7 @@ void EventDispatcher::Impl::dispatchTouches(Phase phase, const std::vector<Touch
     if (remaining.empty())
         return;
 
-    for (const auto& base : ordered(EventListener::Type::TouchAllAtOnce)) {
+    for (const auto& base : allAtOnce) {
         auto* l = static_cast<EventListenerTouchAllAtOnce*>(base.get());
         if (!isLive(l))
             continue;
@@ -196,7 +198,8 @@ void EventDispatcher::Impl::dispatchTouches(Phase phase, const std::vector<Touch
 }
 
 void EventDispatcher::Impl::dispatchKey(KeyCode key, bool pressed) {
-    for (const auto& base : ordered(EventListener::Type::Keyboard)) {
+    const DrawOrder order(Director::getInstance()->getRunningScene());
+    for (const auto& base : ordered(EventListener::Type::Keyboard, order)) {
         auto* l = static_cast<EventListenerKeyboard*>(base.get());
         if (!isLive(l))
             continue;
@@ -256,19 +259,20 @@ std::size_t EventDispatcher::getListenerCount() const {
 namespace {
 
 std::vector<Touch*> toList(const std::vector<int>& ids, std::map<int, RefPtr<Touch>>& touches,
-                           const std::vector<Vec2>& points, bool create) {
+                           const std::vector<Vec2>& points, bool began) {
     HEARTH_ASSERT(ids.size() == points.size(), "one point per touch id");
     std::vector<Touch*> list;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (create) {
-            touches[ids[i]] = Touch::create(ids[i], points[i]);
+        RefPtr<Touch>& touch = touches[ids[i]];
+        if (began) {
+            touch = Touch::create(ids[i], points[i]);
+        } else if (!touch) {
+            touches.erase(ids[i]);  // a finger we never saw begin
+            continue;
         } else {
-            auto it = touches.find(ids[i]);
-            if (it == touches.end())
-                continue;  // a finger we never saw begin
-            it->second->setViewLocation(points[i]);
+            touch->setViewLocation(points[i]);
         }
-        list.push_back(touches[ids[i]].get());
+        list.push_back(touch.get());
     }
     return list;
 }
