@@ -115,7 +115,7 @@ void Director::applyPendingScene() {
 }
 
 void Director::finishTransition() {
-    RefPtr<Scene> keep = impl_->running;
+    RefPtr<Scene> keep = impl_->running;  // the transition must outlive its own exit
     TransitionScene* transition = impl_->transition();
     transition->finish();
     impl_->running = transition->getInScene();

@@ -160,9 +160,10 @@ void EventDispatcher::Impl::dispatchTouches(Phase phase, const std::vector<Touch
                 delivered = true;
                 if (phase != Phase::Moved)
                     dropClaim(l->claimedIds_, id);
-                const auto& fn = phase == Phase::Moved   ? l->onTouchMoved
-                                 : phase == Phase::Ended ? l->onTouchEnded
-                                                         : l->onTouchCancelled;
+                // Copied: a callback may replace itself while it runs.
+                const auto fn = phase == Phase::Moved   ? l->onTouchMoved
+                                : phase == Phase::Ended ? l->onTouchEnded
+                                                        : l->onTouchCancelled;
                 if (fn)
                     fn(touch, &event);
             }
@@ -183,10 +184,10 @@ void EventDispatcher::Impl::dispatchTouches(Phase phase, const std::vector<Touch
         auto* l = static_cast<EventListenerTouchAllAtOnce*>(base.get());
         if (!isLive(l))
             continue;
-        const auto& fn = phase == Phase::Began   ? l->onTouchesBegan
-                         : phase == Phase::Moved ? l->onTouchesMoved
-                         : phase == Phase::Ended ? l->onTouchesEnded
-                                                 : l->onTouchesCancelled;
+        const auto fn = phase == Phase::Began   ? l->onTouchesBegan
+                        : phase == Phase::Moved ? l->onTouchesMoved
+                        : phase == Phase::Ended ? l->onTouchesEnded
+                                                : l->onTouchesCancelled;
         if (!fn)
             continue;
         Event event(Event::Type::Touch);
@@ -203,7 +204,7 @@ void EventDispatcher::Impl::dispatchKey(KeyCode key, bool pressed) {
         auto* l = static_cast<EventListenerKeyboard*>(base.get());
         if (!isLive(l))
             continue;
-        const auto& fn = pressed ? l->onKeyPressed : l->onKeyReleased;
+        const auto fn = pressed ? l->onKeyPressed : l->onKeyReleased;
         if (!fn)
             continue;
         Event event(Event::Type::Keyboard);
