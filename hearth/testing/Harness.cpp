@@ -45,8 +45,9 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     Director* d = Director::getInstance();
     GLView* view = GLView::createWithRect(
         "test", Rect(0, 0, options_.frameSize.width, options_.frameSize.height));
-    view->setDesignResolutionSize(options_.designSize.width, options_.designSize.height,
-                                  ResolutionPolicy::EXACT_FIT);
+    if (options_.designSize.width > 0 && options_.designSize.height > 0)
+        view->setDesignResolutionSize(options_.designSize.width, options_.designSize.height,
+                                      ResolutionPolicy::EXACT_FIT);
     d->setOpenGLView(view);
     d->setAnimationInterval(kFrame);
 }

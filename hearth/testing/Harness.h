@@ -25,6 +25,8 @@ namespace hearth::testing {
 
 struct HarnessOptions {
     Size frameSize{1024, 768};
+    /// Zero leaves the design resolution unset (the window as it is before a launch hook
+    /// sets one): the design size then follows the frame.
     Size designSize{1024, 768};
     std::uint64_t seed = 1;
     /// Asset folders searched for images, plists and sounds.
