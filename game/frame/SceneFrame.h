@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "game/frame/Transitions.h"
+#include "hearth/input/EventListener.h"
 #include "hearth/scene/Layer.h"
 #include "hearth/scene/Scene.h"
 
 namespace hearth {
-class EventListenerTouchAllAtOnce;
 class Sprite;
 }  // namespace hearth
 
@@ -83,7 +83,9 @@ protected:
     bool openScene(const Opening& opening);
 
     /// Closing, keyboard listener: the back key leads along `back`.
-    void addKeyboardListener(BackEdge back = {});
+    void addKeyboardListener(BackEdge back);
+    /// Closing, keyboard listener for a scene that overrides onKeyReleased.
+    void addKeyboardListener();
     /// Closing, horizontal squeeze to 0.85 with the full-width sprites stretched back.
     void squeeze(const std::vector<Stretch>& stretched);
     /// Closing, start-up guard: `sprite` runs a plain delay; touches begin nothing meanwhile.
