@@ -1,5 +1,7 @@
 #include "hearth/director/Director.h"
 
+#include <utility>
+
 #include <climits>
 #include <vector>
 
@@ -52,8 +54,14 @@ void Director::destroyInstance() {
     // Objects created but never attached die now, while the managers they detach from exist.
     getInstance()->purge();
     AutoreleasePool::drain();
-    delete gInstance;
-    gInstance = nullptr;
+    // Unpublish first: nodes that die while the managers are torn down (an action holding the
+    // last reference) must not reach back into them.
+    Director* dying = std::exchange(gInstance, nullptr);
+    delete dying;
+}
+
+Director* Director::peekInstance() {
+    return gInstance;
 }
 
 Director::Director()

@@ -28,6 +28,8 @@ public:
     static Director* getInstance();
     /// Tears everything down (scenes, scheduler, actions, listeners); tests start afresh.
     static void destroyInstance();
+    /// The director if one exists (null while it is being destroyed); never creates one.
+    static Director* peekInstance();
 
     /// Runs the first scene at once (it enters before this returns).
     void runWithScene(Scene* scene);

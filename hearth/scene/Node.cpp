@@ -66,7 +66,10 @@ Node::~Node() {
         child->release();
     }
     children_.clear();
-    Director* director = Director::getInstance();
+    // Without a director (torn down, or never made) nothing can still refer to this node.
+    Director* director = Director::peekInstance();
+    if (!director)
+        return;
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getActionManager()->removeAllActionsFromTarget(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
