@@ -62,6 +62,21 @@ export function textures(ctx) {
       svg: ctx.svg(32, 32, `<rect x="4" y="10" width="24" height="12" rx="3" fill="#ffffff"/><rect x="6" y="12" width="20" height="3" rx="1.5" fill="#e9e9e9"/>`),
     },
     {
+      name: 'particle_snow.png',
+      w: 32,
+      h: 32,
+      preview: '#5a3a22',
+      desc: "snowflake for the engine's built-in snow on the title screen: a soft white flake",
+      svg: ctx.svg(
+        32,
+        32,
+        glow('s', 32, 0.5) +
+          `<g stroke="#ffffff" stroke-width="2.5" stroke-linecap="round">` +
+          `<path d="M16 5 V27 M6.5 10.5 L25.5 21.5 M6.5 21.5 L25.5 10.5"/></g>` +
+          `<circle cx="16" cy="16" r="3" fill="#ffffff"/>`,
+      ),
+    },
+    {
       name: 'particle_drop.png',
       w: 32,
       h: 32,
