@@ -18,7 +18,7 @@ const STREET_W = 6144;
 const CUSTOMER_X = [1395, 2466, 3604, 4675];
 const Y = (y) => 768 - y; // design y -> SVG y
 
-export function sky() {
+function sky() {
   const p = [];
   p.push(`<rect x="0" y="0" width="${STREET_W}" height="768" fill="#8fd3f4"/>`);
   p.push(`<rect x="0" y="230" width="${STREET_W}" height="200" fill="#a9ddf6"/>`);
@@ -46,7 +46,7 @@ export function sky() {
   return p.join('');
 }
 
-export function ground() {
+function ground() {
   const p = [];
   // front gardens (grass), sidewalk, curb, road
   p.push(`<rect x="0" y="${Y(260)}" width="${STREET_W}" height="58" fill="#7cc84a"/>`);
@@ -63,7 +63,7 @@ export function ground() {
   return p.join('');
 }
 
-export function pizzaShop() {
+function pizzaShop() {
   const p = [];
   const g = Y(210);
   p.push(
@@ -88,7 +88,7 @@ export function pizzaShop() {
   return p.join('');
 }
 
-export function customerHouses() {
+function customerHouses() {
   const p = [];
   CUSTOMER_X.forEach((x, i) => {
     const k = 0.8;
@@ -100,7 +100,7 @@ export function customerHouses() {
   return p.join('');
 }
 
-export function inBetween() {
+function inBetween() {
   const p = [];
   const g = Y(210);
   const gs = Y(160); // on the sidewalk, away from where people stand
@@ -165,7 +165,7 @@ function washGarage(x, g) {
   return p.join('');
 }
 
-export function street() {
+function street() {
   return sky() + ground() + pizzaShop() + customerHouses() + inBetween();
 }
 
