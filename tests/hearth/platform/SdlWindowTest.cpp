@@ -1,0 +1,111 @@
+// The demo in a real window on a private X server (Xvfb), checked through a screenshot.
+#include "hearth/platform/SdlWindow.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+
+#include "DemoProcess.h"
+#include "PngFile.h"
+
+namespace hearth {
+namespace {
+
+using testing::DemoRun;
+using testing::ProcessResult;
+
+/// Starts Xvfb on a display number it picks itself (-displayfd), for the whole suite.
+class SdlWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x1024x24", "-nolisten",  "tcp",      nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&xvfb_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) !=
+            0) {
+            xvfb_ = 0;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        // Xvfb writes the display number once it accepts connections.
+        pollfd p{fds[0], POLLIN, 0};
+        char buf[16] = {};
+        if (xvfb_ && poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) {
+            display_ = ":" + std::string(buf, strcspn(buf, "\n"));
+        }
+        close(fds[0]);
+    }
+    static void TearDownTestSuite() {
+        if (xvfb_) {
+            kill(xvfb_, SIGTERM);
+            waitpid(xvfb_, nullptr, 0);
+        }
+        xvfb_ = 0;
+    }
+    void SetUp() override {
+        ASSERT_FALSE(display_.empty()) << "Xvfb could not be started (tools/deps.sh installs it)";
+    }
+
+    static pid_t xvfb_;
+    static std::string display_;
+};
+pid_t SdlWindowTest::xvfb_ = 0;
+std::string SdlWindowTest::display_;
+
+bool near(const testing::PngPixels::Pixel& p, int r, int g, int b) {
+    return std::abs(p.r - r) < 24 && std::abs(p.g - g) < 24 && std::abs(p.b - b) < 24;
+}
+
+TEST_F(SdlWindowTest, DemoWindowShowsItsSpritesAndABurst) {
+    DemoRun demo;
+    demo.writeScript("0.3 tap @demo_button.png\n0.9 screenshot win.png\n1 quit\n");
+    const ProcessResult r = demo.run({"--script", demo.path("run.script")},
+                                     {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("video x11"), std::string::npos) << r.err;
+
+    testing::PngPixels px;
+    std::string error;
+    ASSERT_TRUE(testing::readPngFile(demo.path("win.png"), px, error)) << error;
+    ASSERT_EQ(px.width, 1024);
+    ASSERT_EQ(px.height, 768);
+    // Window pixels of the sprites' centres (design GL y flipped).
+    EXPECT_TRUE(near(px.at(300, 318), 230, 40, 40)) << "red square";
+    EXPECT_TRUE(near(px.at(700, 318), 40, 60, 230)) << "blue square";
+    EXPECT_TRUE(near(px.at(512, 618), 40, 200, 60)) << "button";
+    EXPECT_TRUE(near(px.at(100, 100), 0, 0, 0)) << "background";
+    // The burst: warm, bright particles around design (512, 300), window (512, 468).
+    int bright = 0;
+    for (int y = 318; y < 618; ++y) {
+        for (int x = 362; x < 662; ++x) {
+            const auto p = px.at(x, y);
+            bright += p.r > 150 && p.g > 130 && p.b < 140;
+        }
+    }
+    EXPECT_GT(bright, 400);
+}
+
+TEST_F(SdlWindowTest, WindowSizeStretchesTheDesignArea) {
+    DemoRun demo;
+    const ProcessResult r =
+        demo.run({"--window", "512x600", "--until", "0.3", "--screenshot", demo.path("s.png")},
+                 {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    testing::PngPixels px;
+    std::string error;
+    ASSERT_TRUE(testing::readPngFile(demo.path("s.png"), px, error)) << error;
+    ASSERT_EQ(px.width, 512);
+    ASSERT_EQ(px.height, 600);
+    // Design (300, 450) lands at (150, 600 - 450 * 600 / 768).
+    EXPECT_TRUE(near(px.at(150, 248), 230, 40, 40));
+    EXPECT_TRUE(near(px.at(350, 248), 40, 60, 230));
+}
+
+}  // namespace
+}  // namespace hearth
