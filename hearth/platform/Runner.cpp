@@ -388,12 +388,14 @@ void Runner::Session::finish() {
     Director* director = Director::getInstance();
     director->setRenderer(nullptr);
     renderer_.reset();
-    if (!director->isEnded()) director->end();
+    if (!director->isEnded())
+        director->end();
     AudioEngine::getInstance()->end();
     UserDefault::getInstance()->flush();
     Log::setFile("");
     resetEngineForTests();
-    if (sdlStarted_) SDL_Quit();
+    if (sdlStarted_)
+        SDL_Quit();
 }
 
 Runner::Runner(RunnerConfig config) : config_(std::move(config)) {}
