@@ -7,7 +7,12 @@ import conveyor from './production/conveyor.mjs';
 import phase1 from './production/phase1.mjs';
 import phase2 from './production/phase2.mjs';
 import phase3 from './production/phase3.mjs';
+import phase4 from './production/phase4.mjs';
+import phase5 from './production/phase5.mjs';
+import phase6 from './production/phase6.mjs';
+import phase7 from './production/phase7.mjs';
+import phase8 from './production/phase8.mjs';
 
 export default async function production(ctx) {
-  return [conveyor, phase1, phase2, phase3].flatMap((make) => make(ctx));
+  return [conveyor, phase1, phase2, phase3, phase4, phase5, phase6, phase7, phase8].flatMap((make) => make(ctx));
 }

@@ -52,6 +52,13 @@ export function path(d, fill, opts = {}) {
   return `<path d="${d}" fill="${fill}" ${stroke}${extra}/>`;
 }
 
+/** Path data of a rounded rectangle given by design corners (for holes with fill-rule evenodd). */
+export function rrPath(x1, y1, x2, y2, r) {
+  const t = Y(y2);
+  const b = Y(y1);
+  return `M${n(x1 + r)} ${n(t)} L${n(x2 - r)} ${n(t)} Q${n(x2)} ${n(t)} ${n(x2)} ${n(t + r)} L${n(x2)} ${n(b - r)} Q${n(x2)} ${n(b)} ${n(x2 - r)} ${n(b)} L${n(x1 + r)} ${n(b)} Q${n(x1)} ${n(b)} ${n(x1)} ${n(b - r)} L${n(x1)} ${n(t + r)} Q${n(x1)} ${n(t)} ${n(x1 + r)} ${n(t)} Z`;
+}
+
 /** A plain stroked line between design points. */
 export function line(x1, y1, x2, y2, color, w = 4, extra = '') {
   return `<line x1="${n(x1)}" y1="${n(Y(y1))}" x2="${n(x2)}" y2="${n(Y(y2))}" stroke="${color}" stroke-width="${n(w)}" stroke-linecap="round"${extra}/>`;

@@ -74,7 +74,7 @@ function background(ctx) {
   q.push(`<ellipse cx="${bx(0)}" cy="${Y(656)}" rx="14" ry="6" fill="#fff1a8"/>`);
   // a banner between the console and the belt
   q.push(`<rect x="${bx(380)}" y="${Y(312)}" width="${bx(640) - bx(380)}" height="56" rx="12" fill="#5aa83c" ${st('#5aa83c')}/>`);
-  q.push(ctx.text('FRESH DOUGH', bx(510), Y(272), 30, { fill: '#ffffff' }));
+  q.push(ctx.text('FRESH & TASTY', bx(510), Y(272), 30, { fill: '#ffffff' }));
   return q.join('');
 }
 
@@ -239,7 +239,7 @@ export default function phase2(ctx) {
   const out = [];
   const at = (name, spec, draw, desc) => out.push(scenePiece(ctx, { name, ...spec, draw, desc }));
   const own = (name, w, h, draw, desc) => out.push(localPiece(ctx, { name, w, h, draw, desc }));
-  own('Phase_2_bg.png', WIDE_BG_W, 768, background(ctx), `dough factory wall with tiles, a shelf and lamp on the left and a FRESH DOUGH banner over the belt; ${WIDE_BG_W} wide because Phases 2 and 6 do not stretch it: at scale 1 under the 0.85 squeeze it still covers design x -92..1116`);
+  own('Phase_2_bg.png', WIDE_BG_W, 768, background(ctx), `dough factory wall with tiles, a shelf and lamp on the left and a FRESH & TASTY banner over the belt; ${WIDE_BG_W} wide because Phases 2 and 6 do not stretch it: at scale 1 under the 0.85 squeeze it still covers design x -92..1116`);
   at('Phase_2_Machine_main.png', { x: 370, y: 589, w: 560, h: 360 }, machineMain(ctx), 'dough machine cabinet with gauge, tank back (the hopper inside) and neck; 560 x 360 at (370, 589) and (869, 597): the tank back lies under the glass fronts at x 203 / 703 with 10 px to spare for the right copy\'s 8 px offset');
   at('Phase_2_Machine_back.png', { x: 520, y: 391, w: 940, h: 130 }, console_(ctx), 'console across both machines (drawn over their feet): outlet chutes at x 195 and 700 where the balls pop out at y 397, button plates round (376, 392) and (912, 392); 940 x 130 at (520, 391)');
   at('Phase_2_Machine_up.png', { x: 544, y: 540, w: 892, h: 230 }, tankFronts(), 'glass fronts and steel rims of both hoppers (z 2, over the tipped bowl and the pour): tanks at x 203 and 703, rim y 650, bottom y 550; 892 x 230 at (544, 540)');

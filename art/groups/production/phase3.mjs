@@ -90,7 +90,7 @@ function handle() {
   return q.join('');
 }
 
-function light(color) {
+export function light(color) {
   const q = [];
   q.push(`<circle cx="22" cy="22" r="19" fill="${color}" ${st(color, 3.5)}/>`);
   q.push(`<circle cx="22" cy="22" r="12" fill="${lighten(color, 0.35)}"/>`);

@@ -82,6 +82,97 @@ function phase3(st) {
   return s;
 }
 
+function phase4(st) {
+  const s = [];
+  s.push(BG('Phasse_4_bg.png', false));
+  s.push({ img: 'Phase_4_machine_back.png', x: 516, y: 81, sx: 1.2 });
+  for (const [x, y] of [[136, 96], [136, 39], [426, 96], [426, 39], [700, 44], [992, 44]]) s.push({ img: 'Roller_round.png', x, y });
+  s.push({ img: `Phase_4_machine_ani_${st.fl ?? 1}.png`, x: 595, y: 189, ax: 1, sx: 1.2 });
+  s.push({ img: st.fr ? `Phase_4_machine_ani_${st.fr}.png` : 'Roller_ani_1.png', x: 524, y: 144, ax: 0, sx: 1.2 });
+  const plates = st.plates ?? [[882, 377], [882, 389], [882, 403], [882, 415]];
+  plates.forEach(([x, y], i) => s.push({ img: 'Phasse_4_pizza_plate.png', x, y, z: 1, box: st.boxes && i === 3 }));
+  s.push({ img: 'Phasse_4_Machine.png', x: 517, y: 201, z: 3 });
+  for (const [x, y, r] of st.bases ?? [[476, 172, 0]]) s.push({ img: 'Phasse_4_pizza.png', x, y, rot: r, z: 2 });
+  return s;
+}
+
+function phase5(st) {
+  const s = [];
+  s.push(BG('Phasse_5_bg.png', false));
+  conveyor(s);
+  s.push({ img: 'Phasse_5_machine_main.png', x: 486, y: 515 });
+  s.push({ img: 'Phasse_5_machine_handel_1.png', x: 317, y: 428, ax: 0.05, rot: st.chilliDown ? 90 : 0, box: st.boxes });
+  s.push({ img: 'Phasse_5_machine_handel_2.png', x: 848, y: 428, ax: 0.05, rot: st.mayoDown ? 90 : 0, box: st.boxes });
+  if (st.cs) s.push({ img: `Phasse_5_chilli_ani_machine_${st.cs}.png`, x: 209, y: 232, z: 2 });
+  if (st.ms) s.push({ img: `Phasse_5_mayonise_machine_ani_${st.ms}.png`, x: 741, y: 232, z: 2 });
+  for (const [x, y, c, m] of st.plates ?? []) {
+    s.push({
+      img: 'Phasse_5_pizza_plate.png', x, y, box: st.boxes,
+      children: [
+        { img: 'Phasse_5_chilli_ani_4.png', x: 130, y: 64, s: c },
+        { img: 'Phasse_5_mayonise_ani_4.png', x: 130, y: 64, s: m },
+      ],
+    });
+  }
+  return s;
+}
+
+function phase6(st) {
+  const k = st.kind ?? 1;
+  const s = [];
+  s.push(BG('Phase_2_bg.png', false));
+  s.push({ img: 'Phase_2_Machine_main.png', x: 370, y: 589 });
+  s.push({ img: 'Phase_2_Machine_main.png', x: 869, y: 597 });
+  s.push({ img: 'Phase_6_Machine_back.png', x: 498, y: 546 });
+  s.push({ img: 'Phase_6_Machine_up.png', x: 499, y: 547, z: 2 });
+  [[139, 595], [166, 585], [237, 585], [651, 578], [679, 577], [757, 592]].forEach(([x, y], i) => s.push({ img: `Phase_6_machine_vegis_${[3, 7, 1, 5, 9, 2][i]}.png`, x, y, s: 0.75 }));
+  s.push({ img: `Phase_2_machine_button_${st.leftOn ? 'up' : 'down'}.png`, x: 376, y: 392 });
+  s.push({ img: 'Phase_2_machine_button_down.png', x: 912, y: 392 });
+  conveyor(s);
+  for (const [x, y, parts] of st.plates ?? []) {
+    s.push({
+      img: 'Phasse_6_pizza_plate.png', x, y,
+      children: [1, 2, 3, 4].map((i) => ({ img: `Pizza_${k}_part_${i}.png`, x: 120, y: 51, visible: parts >= i })),
+    });
+  }
+  if (st.dropL) s.push({ img: `Pizza_${k}_part_${st.dropL[2]}.png`, x: st.dropL[0], y: st.dropL[1], z: 1, s: st.dropL[3] ?? 1 });
+  return s;
+}
+
+const PUFFS = [[68, 203], [146, 180], [232, 203]];
+
+function phase7(st) {
+  const k = st.kind ?? 1;
+  const s = [];
+  s.push(BG('Phase_7_bg.png', true));
+  conveyor(s, 10);
+  s.push({ img: 'Phase_7_owen_main.png', x: 518, y: 247, z: 2 });
+  s.push({ img: 'Phase_7_owen_button.png', x: 709, y: 182, rot: st.on ? 50 : -50, z: 2, box: st.boxes });
+  s.push({ img: `Phase_7_owen_button_${st.on ? 'green' : 'red'}.png`, x: 667, y: 338, z: 2 });
+  s.push({ img: 'Phase_7_owen_needle.png', x: 707, y: 273, z: 2 });
+  for (const [x, baked, smoke] of st.pizzas ?? []) {
+    s.push({
+      img: baked ? `Level_main_pizza_${k}_backed.png` : `Level_main_pizza_${k}.png`, x, y: 165, box: st.boxes,
+      children: PUFFS.map(([px, py], i) => ({ img: `Phase_7_smoke_ani_${((i + (smoke ?? 0)) % 3) + 1}.png`, x: px, y: py, visible: !!smoke })),
+    });
+  }
+  return s;
+}
+
+function phase8(st) {
+  const k = st.kind ?? 1;
+  const s = [];
+  s.push(BG('Phase_7_bg.png', true));
+  conveyor(s, 10);
+  for (const [x, closed] of st.boxes ?? []) {
+    s.push({
+      img: closed ? 'Phase_8_pizza_ani_3.png' : 'Phase_8_pizza_ani_1.png', x, y: 251, box: st.showBoxes,
+      children: closed ? [] : [{ img: `Phase_8_Pizza_${k}.png`, x: 138, y: 78 }],
+    });
+  }
+  return s;
+}
+
 export const SCENES = [
   { id: 'p1_start', title: 'Phase 1 start (flour bag in, boxes)', sprites: phase1({ flour: [1000, 353], boxes: true }), rects: [[569, 303, 50, 50]] },
   { id: 'p1_flour', title: 'Phase 1 flour pour', sprites: phase1({ flour: [619, 328, -35], flourPour: 1 }) },
@@ -101,5 +192,23 @@ export const SCENES = [
   { id: 'p3_wait', title: 'Phase 3 ball waiting', sprites: phase3({ balls: [[295, 161]] }), marks: [[502, 280], [502, 320]] },
   { id: 'p3_in', title: 'Phase 3 ball in, handle up', sprites: phase3({ up: true, green: true }), marks: [[502, 360], [502, 400]] },
   { id: 'p3_out', title: 'Phase 3 plate riding off', sprites: phase3({ plates: [[800, 161]], balls: [[100, 161]] }) },
+  { id: 'p4_wait', title: 'Phase 4 base waiting', sprites: phase4({ boxes: true }), rects: [[650, 90, 80, 75]], marks: [[880, 440], [733, 140]] },
+  { id: 'p4_drag', title: 'Phase 4 dragging a pan', sprites: phase4({ plates: [[882, 377], [882, 389], [882, 403], [733, 140]], boxes: true }), rects: [[650, 90, 80, 75]] },
+  { id: 'p4_slide', title: 'Phase 4 base tipping onto the pan', sprites: phase4({ plates: [[882, 377], [882, 389], [882, 403], [742, 130]], bases: [[650, 150, 30]], fl: 3 }) },
+  { id: 'p4_on', title: 'Phase 4 base on the pan', sprites: phase4({ plates: [[882, 377], [882, 389], [742, 130]], bases: [[742, 136, 0]], fl: 4, fr: 2 }) },
+  { id: 'p5_wait', title: 'Phase 5 base under the chilli head', sprites: phase5({ plates: [[207, 156, 0, 0]], boxes: true }), marks: [[360, 480], [890, 480]] },
+  { id: 'p5_chilli', title: 'Phase 5 chilli pouring', sprites: phase5({ plates: [[207, 156, 0.6, 0]], chilliDown: true, cs: 1 }) },
+  { id: 'p5_mayo', title: 'Phase 5 mayo pouring', sprites: phase5({ plates: [[742, 156, 1, 0.7]], mayoDown: true, ms: 2 }) },
+  { id: 'p5_done', title: 'Phase 5 sauced base leaving', sprites: phase5({ plates: [[980, 156, 1, 1], [60, 170, 0, 0]] }) },
+  { id: 'p6_wait', title: 'Phase 6 base under the left dispenser', sprites: phase6({ plates: [[184, 154, 0]] }) },
+  { id: 'p6_drop', title: 'Phase 6 dropper flying (pizza 2)', sprites: phase6({ kind: 2, leftOn: true, plates: [[184, 154, 1]], dropL: [185, 280, 2, 0.7] }) },
+  { id: 'p6_k1', title: 'Phase 6 pizza 1 done, pizza 3 half', sprites: phase6({ kind: 1, plates: [[703, 156, 4]] }) },
+  { id: 'p6_k4', title: 'Phase 6 pizza 4 done', sprites: phase6({ kind: 4, plates: [[703, 156, 4], [184, 154, 2]] }) },
+  { id: 'p7_in', title: 'Phase 7 pizza in the oven', sprites: phase7({ pizzas: [[491, false]], boxes: true }), marks: [[709, 260]] },
+  { id: 'p7_bake', title: 'Phase 7 baking (pizza 2)', sprites: phase7({ kind: 2, on: true, pizzas: [[491, true]] }) },
+  { id: 'p7_out', title: 'Phase 7 baked pizza out, steaming (pizza 3)', sprites: phase7({ kind: 3, pizzas: [[930, true, 1], [100, false]] }) },
+  { id: 'p7_out4', title: 'Phase 7 pizza 4 out', sprites: phase7({ kind: 4, pizzas: [[930, true, 2]] }) },
+  { id: 'p8_open', title: 'Phase 8 open box', sprites: phase8({ boxes: [[491, false]], showBoxes: true }), marks: [[512, 260], [512, 251]] },
+  { id: 'p8_closed', title: 'Phase 8 closed box leaving, next coming (pizza 4)', sprites: phase8({ kind: 4, boxes: [[980, true], [200, false]] }) },
   { id: 'p1_mix', title: 'Phase 1 mixing', sprites: phase1({ mixing: true, whisk: 1, noEggs: true, cheese: [498, 205] }) },
 ];
