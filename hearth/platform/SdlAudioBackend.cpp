@@ -46,6 +46,11 @@ bool SdlAudioBackend::open() {
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    // SDL_mixer marks a paused channel with the tick count, so a pause in SDL's very first
+    // millisecond would not stick.
+    while (SDL_GetTicks() == 0) {
+        SDL_Delay(1);
+    }
     open_ = true;
     Mix_VolumeMusic(toMixer(musicVolume_));
     return true;
