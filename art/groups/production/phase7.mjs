@@ -106,15 +106,25 @@ function needle() {
 }
 
 function smoke(frame) {
-  // 56 x 54: a curl of steam that rises and sways over three frames
+  // 56 x 54: a puff of steam that rises, grows and fades over three frames
   const q = [];
-  const sway = [0, 5, -4][frame - 1];
-  const rise = [0, -4, -8][frame - 1];
-  const d = `M${24 + sway} ${52 + rise} C${10 + sway} ${40 + rise} ${40 - sway} ${30 + rise} ${26 + sway} ${18 + rise} C${16 + sway} ${10 + rise} ${30 - sway} ${4 + rise} ${34} ${2 + rise / 2}`;
-  q.push(`<path d="${d}" fill="none" stroke="#c9c2b8" stroke-width="13" stroke-linecap="round" opacity="0.55"/>`);
-  q.push(`<path d="${d}" fill="none" stroke="#ffffff" stroke-width="9" stroke-linecap="round" opacity="0.95"/>`);
-  const puff = [[40, 40], [14, 30], [44, 16]][frame - 1];
-  q.push(`<circle cx="${puff[0]}" cy="${puff[1] + rise}" r="6" fill="#ffffff" stroke="#d8d2c8" stroke-width="2" opacity="0.9"/>`);
+  const k = frame - 1;
+  const cy = [40, 29, 19][k];
+  const r = [9, 11.5, 13][k];
+  const op = [0.95, 0.85, 0.65][k];
+  const sway = [0, 4, -3][k];
+  const blobs = [
+    [28 + sway, cy, r],
+    [28 + sway - r * 0.9, cy + r * 0.35, r * 0.72],
+    [28 + sway + r * 0.9, cy + r * 0.3, r * 0.78],
+  ];
+  q.push(`<g opacity="${op}">`);
+  for (const [x, y, rr] of blobs) q.push(`<circle cx="${n(x)}" cy="${n(y)}" r="${n(rr + 2.5)}" fill="#d8d2c8"/>`);
+  for (const [x, y, rr] of blobs) q.push(`<circle cx="${n(x)}" cy="${n(y)}" r="${n(rr)}" fill="#ffffff"/>`);
+  q.push(`<circle cx="${n(24 + sway)}" cy="${n(cy - r * 0.3)}" r="${n(r * 0.3)}" fill="#fbf8f2"/>`);
+  q.push('</g>');
+  // the thread of steam below the puff, back down to the pizza
+  q.push(`<path d="M${28 - sway} 54 C${20 - sway} 50 ${34 + sway} ${cy + r + 8} ${28 + sway} ${cy + r}" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="${op * 0.8}"/>`);
   return q.join('');
 }
 
@@ -128,7 +138,7 @@ export default function phase7(ctx) {
   own('Phase_7_owen_button_red.png', 44, 44, light('#e8503a'), 'oven lamp, red (idle): 44 x 44 at (667, 338) in the panel bezel');
   own('Phase_7_owen_button_green.png', 44, 44, light('#6fcf4a'), 'oven lamp, green (baking): the same 44 x 44 frame');
   own('Phase_7_owen_needle.png', 60, 60, needle(), 'oven dial needle, 60 x 60 centred on the dial at (707, 273), pointing into the hot end of the scale');
-  for (const f of [1, 2, 3]) own(`Phase_7_smoke_ani_${f}.png`, 56, 54, smoke(f), `steam curl over a baked pizza, frame ${f} of 3; 56 x 54 so the puffs at (68..232, 180..203) in the pizza's space stay inside its 300 x 230 picture`);
+  for (const f of [1, 2, 3]) own(`Phase_7_smoke_ani_${f}.png`, 56, 54, smoke(f), `steam puff rising over a baked pizza, frame ${f} of 3 (rises, grows, fades); 56 x 54 so the puffs at (68..232, 180..203) in the pizza's space stay inside its 300 x 230 picture`);
   for (let k = 1; k <= 4; k++) {
     own(`Level_main_pizza_${k}_backed.png`, PIZZA_W, PIZZA_H, drawPizza(k, PIZZA_W / 2, PIZZA_CY, PIZZA_RX, PIZZA_RY, { baked: true }), `${PIZZAS[k].name} pizza baked: the same ${PIZZA_W} x ${PIZZA_H} frame and pizza ellipse as Level_main_pizza_${k}.png (which it replaces in the oven), golden crust and melted cheese; empty top band for the steam`);
   }
