@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/app/GameApplication.h"
+#include "game/scenes/front/FrontEndRoutes.h"
 #include "hearth/base/Log.h"
 
 namespace {
@@ -14,6 +15,7 @@ std::unique_ptr<GameApplication> gApplication;
 void crustwick_main() {
     hearth::logPrint(hearth::LOG_PRIORITY_DEBUG, "main", "crustwick_main");
     gApplication = std::make_unique<GameApplication>();
+    installFrontEndRoutes(*gApplication);
 }
 
 GameApplication* crustwickApplication() {
