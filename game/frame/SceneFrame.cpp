@@ -1,0 +1,146 @@
+#include "game/frame/SceneFrame.h"
+
+#include "game/app/Globals.h"
+#include "game/bridge/CommanBridge.h"
+#include "game/bridge/SettingPanel.h"
+#include "game/frame/helper_class.h"
+#include "hearth/base/Assert.h"
+#include "hearth/base/Log.h"
+#include "hearth/director/Director.h"
+#include "hearth/input/EventDispatcher.h"
+#include "hearth/input/EventListener.h"
+#include "hearth/input/Touch.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/services/UserDefault.h"
+#include "hearth/time/DelayTime.h"
+#include "hearth/time/InstantActions.h"
+#include "hearth/time/Sequence.h"
+
+namespace {
+
+hearth::EventDispatcher* dispatcher() {
+    return hearth::Director::getInstance()->getEventDispatcher();
+}
+
+}  // namespace
+
+bool SceneFrame::openScene(const Opening& opening) {
+    hearth::log("LEvel Screen1");
+    if (!Layer::init())
+        return false;
+    if (opening.startingValues)
+        opening.startingValues();
+
+    if (opening.hasOverlay) {
+        settings_panel = SettingPanel::create();
+        addChild(settings_panel, 1001);
+        settings_panel->setPosition(opening.overlayPosition);
+    }
+
+    hearth::UserDefault::getInstance()->setIntegerForKey("Level_1_open", 1);
+    hearth::UserDefault::getInstance()->flush();
+
+    auto* listener = hearth::EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [this](const auto& touches, auto* event) {
+        onTouchesBegan(touches, event);
+    };
+    listener->onTouchesMoved = [this](const auto& touches, auto* event) {
+        onTouchesMoved(touches, event);
+    };
+    listener->onTouchesEnded = [this](const auto& touches, auto* event) {
+        onTouchesEnded(touches, event);
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    touch_listener = listener;
+    touch_listener->setEnabled(true);
+
+    hearth::Node* helperParent = this;
+    if (opening.helperOnSubLayer) {
+        helperParent = hearth::Layer::create();
+        addChild(helperParent, 0);
+    }
+    HEARTH_ASSERT(opening.helper != nullptr, "every framed scene names its helper global");
+    *opening.helper = helper_class::create();
+    helperParent->addChild(*opening.helper, 101);
+    (*opening.helper)->Hint_main();
+    return true;
+}
+
+void SceneFrame::addKeyboardListener(BackEdge back) {
+    back_ = back;
+    auto* listener = hearth::EventListenerKeyboard::create();
+    listener->onKeyReleased = [this](hearth::KeyCode key, hearth::Event* event) {
+        onKeyReleased(key, event);
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void SceneFrame::addKeyboardListener() {
+    addKeyboardListener(BackEdge{});
+}
+
+void SceneFrame::squeeze(const std::vector<Stretch>& stretched) {
+    setScaleX(0.85f);
+    for (const auto& [node, scaleX] : stretched)
+        node->setScaleX(scaleX);
+}
+
+void SceneFrame::startUpGuard(hearth::Node* sprite, float delay) {
+    guard_sprite_ = sprite;
+    sprite->stopAllActions();
+    sprite->runAction(hearth::DelayTime::create(delay));
+}
+
+void SceneFrame::adCheck() {
+    isReviewRunning = false;
+    runAction(hearth::Sequence::create(
+        hearth::DelayTime::create(0.7f),
+        hearth::CallFunc::create([] { CommanBridge::getInstance()->showFullAd(); })));
+}
+
+void SceneFrame::setTouche(float) {
+    touch_listener->setEnabled(true);
+}
+
+void SceneFrame::setToucheOff(float t) {
+    unschedule("setTouche");
+    scheduleOnce([this](float dt) { setTouche(dt); }, t, "setTouche");
+}
+
+void SceneFrame::touchLock(float t) {
+    touch_listener->setEnabled(false);
+    setToucheOff(t);
+}
+
+std::optional<hearth::Vec2> SceneFrame::lastTouchInLayer(
+    const std::vector<hearth::Touch*>& touches) const {
+    if (touches.empty())
+        return std::nullopt;
+    const hearth::Vec2 gl =
+        hearth::Director::getInstance()->convertToGL(touches.back()->getLocationInView());
+    return convertToNodeSpace(gl);
+}
+
+bool SceneFrame::guardRunning() const {
+    return guard_sprite_ != nullptr && guard_sprite_->getNumberOfRunningActions() > 0;
+}
+
+bool SceneFrame::nextButtonTapped(hearth::Vec2 point) {
+    if (next_button == nullptr || !next_button->isVisible() ||
+        !next_button->getBoundingBox().containsPoint(point))
+        return false;
+    helper_class::Tap_sound();
+    leaveAfter([this] { navigate_main(); });
+    return true;
+}
+
+void SceneFrame::leaveAfter(std::function<void()> move) {
+    touchLock(0.5f);
+    scheduleOnce([move = std::move(move)](float) { move(); }, 0.5f, "navigate_main");
+}
+
+void SceneFrame::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
+    hearth::log("Key with keycode %d released", hearth::toInt(key));
+    if (key == hearth::KeyCode::Back && back_.target != nullptr)
+        replaceWith(back_.transition, back_.target());
+}
