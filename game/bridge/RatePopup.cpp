@@ -18,9 +18,11 @@
 
 namespace {
 
-// A control can be hit when the point is inside its box and it is not mid-jelly.
+// A control can be hit when the point is inside its box and it is not mid-jelly. A button
+// scaled to 0 is hidden: its box has no area, though its edges would still hold one point.
 bool hits(const hearth::Node* control, const hearth::Vec2& point) {
-    return control->getBoundingBox().containsPoint(point) &&
+    const hearth::Rect box = control->getBoundingBox();
+    return box.size.width > 0.0f && box.size.height > 0.0f && box.containsPoint(point) &&
            control->getNumberOfRunningActions() == 0;
 }
 
