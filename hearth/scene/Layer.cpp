@@ -6,6 +6,8 @@
 
 namespace hearth {
 
+Layer::~Layer() = default;
+
 Layer* Layer::create() {
     auto* l = new Layer();
     if (!l->init()) {

@@ -18,6 +18,8 @@ class Touch;
 class Layer : public Node {
 public:
     static Layer* create();
+    /// Out of line so that subclasses need not see the keyboard listener's full type.
+    ~Layer() override;
     bool init() override;
 
     // Handlers a subclass binds its listeners to; they do nothing by default.
