@@ -52,4 +52,18 @@ public:
 protected:
     friend class SceneFrame;
     Phase_1() = default;
+
+private:
+    /// The machine's button: arm down, whisk, celebration, praise and the next button. A
+    /// second tap plays it all again.
+    void startMixer();
+    /// The sprite that follows the finger for `drag_item`; null when nothing is carried.
+    hearth::Sprite* draggedSprite() const;
+    // A successful drop of each ingredient, in the order they come.
+    void drop_flour();
+    void drop_egg();
+    void drop_cheese();
+    void drop_sugar();
+    void drop_salt();
+    void drop_milk();
 };

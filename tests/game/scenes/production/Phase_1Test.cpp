@@ -1,0 +1,477 @@
+#include "game/scenes/production/Phase_1.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/app/Globals.h"
+#include "game/frame/helper_class.h"
+#include "hearth/director/TransitionScene.h"
+#include "hearth/input/EventListener.h"
+#include "hearth/particles/ParticleSystem.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/services/AudioEngine.h"
+#include "hearth/testing/Harness.h"
+
+namespace phase_1_test {
+
+using hearth::Sprite;
+using hearth::Vec2;
+using hearth::testing::Harness;
+
+/// The centre of the drop rectangle (569, 303, 50 x 50), in the layer's design units.
+constexpr Vec2 kBowl{594, 328};
+/// Well short of the bowl, reached from every ingredient without crossing the rectangle.
+constexpr Vec2 kShort{800, 600};
+
+bool hidden(const Sprite* sprite) {
+    return sprite->getPositionX() >= 9000 && sprite->getPositionY() >= 9000;
+}
+
+const hearth::AudioEffectRecord* lastEffectOf(const std::vector<std::string>& files) {
+    const hearth::AudioEffectRecord* found = nullptr;
+    for (const auto& e : hearth::AudioEngine::getInstance()->effects()) {
+        for (const auto& f : files)
+            found = e.file == f ? &e : found;
+    }
+    return found;
+}
+
+const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
+const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
+                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
+                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
+
+/// One ingredient's turn: what is picked up, and what a good drop sets going.
+struct Drop {
+    const char* image;          // picked up by touching this picture
+    Sprite* Phase_1::*carried;  // the sprite that follows the finger
+    Vec2 home;                  // where it is when dropped short
+    float lock;                 // seconds
+    float cheerAfter;           // the reward burst's delay
+    Sprite* Phase_1::*poured;   // shown over the bowl half a second after the drop
+    float tilt;                 // of the carried bag or bottle while it pours
+    float carriedHintTop;       // the hand points into the bowl between this and 40 lower
+    bool hintsNext;             // the hand moves on to the next thing to touch
+    Vec2 hintTop, hintBottom;
+    const char* slidesIn;  // the ingredient that enters for the next step
+};
+
+const Drop kDrops[] = {
+    {"Phase_1_flour_bag.png",
+     &Phase_1::flour_bag,
+     {1000, 353},
+     2.75f,
+     2.75f,
+     &Phase_1::flour_pour,
+     -35,
+     340,
+     true,
+     {872, 380},
+     {872, 340},
+     nullptr},
+    {"Phase_1_egg_tray.png",
+     &Phase_1::dragged_egg,
+     {},
+     1.5f,
+     1.25f,
+     &Phase_1::egg_crack,
+     0,
+     340,
+     true,
+     {855, 550},
+     {855, 510},
+     nullptr},
+    {"Phase_1_cheese.png",
+     &Phase_1::cheese,
+     {862, 458},
+     1.25f,
+     0.5f,
+     &Phase_1::cheese,
+     0,
+     380,
+     false,
+     {},
+     {},
+     "Pase_1_sugar_bag.png"},
+    {"Pase_1_sugar_bag.png",
+     &Phase_1::sugar_bag,
+     {1000, 353},
+     3.5f,
+     2.75f,
+     &Phase_1::sugar_pour,
+     -55,
+     380,
+     false,
+     {},
+     {},
+     "Pase_1_salt_bag.png"},
+    {"Pase_1_salt_bag.png",
+     &Phase_1::salt_bag,
+     {1000, 353},
+     3.5f,
+     2.75f,
+     &Phase_1::salt_pour,
+     -55,
+     380,
+     false,
+     {},
+     {},
+     "phase_1_milk_bottle_1.png"},
+    {"phase_1_milk_bottle_1.png",
+     &Phase_1::milk_bottle,
+     {1000, 353},
+     2.0f,
+     2.0f,
+     &Phase_1::milk_pour,
+     -55,
+     380,
+     true,
+     {358, 300},
+     {358, 250},
+     nullptr},
+};
+
+class Phase_1Test : public ::testing::Test {
+protected:
+    Phase_1Test() {
+        resetGlobalsForTests();
+        screenSize = {1024, 768};
+        h.run(Phase_1::createScene());
+        h.step();
+        scene = h.layer<Phase_1>();
+    }
+    ~Phase_1Test() override { resetGlobalsForTests(); }
+
+    /// Past the start-up guard, with the flour bag at rest.
+    void settle() { h.advance(1.5); }
+
+    /// Where a point of the (squeezed) layer is on screen.
+    Vec2 onScreen(Vec2 layerPoint) const { return scene->convertToWorldSpace(layerPoint); }
+
+    Vec2 imageAt(const char* image) const {
+        const hearth::Node* node = h.find(image);
+        EXPECT_NE(node, nullptr) << image;
+        return node != nullptr ? h.centreOf(node) : Vec2{-100, -100};
+    }
+
+    /// Presses at `from` (on screen), drags through `path` (layer units), a move a frame,
+    /// and lets go at its end. Returns the game time of the move that changed the step, or a
+    /// negative number when none did.
+    double carry(Vec2 from, const std::vector<Vec2>& path, int framesPerLeg = 20) {
+        const int before = scene->step;
+        h.press(from);
+        h.step();
+        return dragOn(before, from, path, framesPerLeg);
+    }
+    /// The rest of a carry pressed at `from` while the step was `before`.
+    double dragOn(int before, Vec2 from, const std::vector<Vec2>& path, int framesPerLeg = 20) {
+        double droppedAt = -1;
+        Vec2 a = scene->convertToNodeSpace(from);
+        for (const Vec2& b : path) {
+            for (int i = 1; i <= framesPerLeg; ++i) {
+                h.move(onScreen(a + (b - a) * (static_cast<float>(i) / framesPerLeg)));
+                if (droppedAt < 0 && scene->step != before)
+                    droppedAt = h.time();
+                h.step();
+            }
+            a = b;
+        }
+        h.release(onScreen(a));
+        h.step();
+        return droppedAt;
+    }
+    double carryImage(const char* image, Vec2 to) { return carry(imageAt(image), {to}); }
+
+    /// Every ingredient into the bowl, each after the previous lock.
+    void playAllDrops() {
+        settle();
+        for (const Drop& d : kDrops) {
+            const double at = carryImage(d.image, kBowl);
+            ASSERT_GE(at, 0) << d.image;
+            h.advance(at + d.lock - h.time());
+        }
+        ASSERT_EQ(scene->step, 7);
+    }
+
+    bool listening() const { return scene->touch_listener->isEnabled(); }
+
+    Harness h{[] {
+        hearth::testing::HarnessOptions options;
+        options.searchPaths = {CRUSTWICK_ASSETS_DIR};
+        return options;
+    }()};
+    Phase_1* scene = nullptr;
+};
+
+TEST_F(Phase_1Test, SixDropsInOrderWithTheirAnimationsLocksRewardsAndHints) {
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(help_phase_1->hint_hand->isVisible()) << "no hint at the start";
+    settle();
+    EXPECT_NEAR(scene->flour_bag->getPositionX(), 1000, 0.01);
+    for (const Drop& d : kDrops) {
+        SCOPED_TRACE(d.image);
+        Sprite* carried = scene->*d.carried;
+        const Vec2 from = imageAt(d.image);
+        const int before = scene->step;
+        h.press(from);
+        h.step();
+        EXPECT_TRUE(help_phase_1->hint_hand->isVisible());
+        EXPECT_NEAR(help_phase_1->hint_hand->getPositionX(), 494, 0.01);
+        EXPECT_LE(help_phase_1->hint_hand->getPositionY(), d.carriedHintTop);
+        EXPECT_GE(help_phase_1->hint_hand->getPositionY(), d.carriedHintTop - 40);
+
+        const double at = dragOn(before, from, {kBowl});
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(scene->step, before + 1);
+        EXPECT_EQ(scene->drag_item, 0);
+        EXPECT_FALSE(listening());
+        EXPECT_NE(help_phase_1->burst_particle, nullptr);
+        EXPECT_EQ(help_phase_1->burst_particle->getPosition(), scene->bowl_back->getPosition());
+
+        h.advance(at + 0.5 - h.time());
+        Sprite* poured = scene->*d.poured;
+        EXPECT_TRUE(poured->isVisible());
+        EXPECT_FALSE(hidden(poured));
+        if (d.tilt != 0) {
+            EXPECT_FLOAT_EQ(carried->getRotation(), d.tilt);
+            EXPECT_EQ(carried->getPosition(), Vec2(619, 328));
+        }
+
+        h.advance(at + d.lock - Harness::kFrame - h.time());
+        EXPECT_FALSE(listening());
+        EXPECT_FALSE(help_phase_1->hint_hand->isVisible()) << "the next hint waits for the lock";
+        h.step();
+        EXPECT_TRUE(listening());
+
+        const auto* cheer = lastEffectOf(kCheers);
+        ASSERT_NE(cheer, nullptr);
+        EXPECT_NEAR(cheer->time, at + d.cheerAfter, 1e-3);
+        if (d.hintsNext) {
+            EXPECT_TRUE(help_phase_1->hint_hand->isVisible());
+            EXPECT_NEAR(help_phase_1->hint_hand->getPositionX(), d.hintTop.x, 0.01);
+            EXPECT_LE(help_phase_1->hint_hand->getPositionY(), d.hintTop.y);
+            EXPECT_GE(help_phase_1->hint_hand->getPositionY(), d.hintBottom.y);
+            EXPECT_FLOAT_EQ(help_phase_1->hint_hand->getRotation(), 235);
+        } else {
+            EXPECT_FALSE(help_phase_1->hint_hand->isVisible());
+        }
+        if (d.slidesIn != nullptr) {
+            const hearth::Node* next = h.find(d.slidesIn);
+            ASSERT_NE(next, nullptr);
+            EXPECT_NEAR(next->getPositionX(), 1000, 0.01);
+            EXPECT_NEAR(next->getPositionY(), 353, 0.01);
+        }
+    }
+
+    // Poured bags are back off screen, the stream and the egg gone, the cheese in the bowl.
+    h.advance(1.0);
+    for (Sprite* bag : {scene->flour_bag, scene->sugar_bag, scene->salt_bag, scene->milk_bottle}) {
+        EXPECT_EQ(bag->getPosition(), Vec2(1300, 353));
+        EXPECT_FLOAT_EQ(bag->getRotation(), 0);
+    }
+    for (Sprite* stream : {scene->flour_pour, scene->sugar_pour, scene->salt_pour, scene->milk_pour,
+                           scene->egg_crack, scene->dragged_egg})
+        EXPECT_TRUE(hidden(stream));
+    EXPECT_FALSE(scene->egg_tray_full->isVisible()) << "the tray stays empty";
+    EXPECT_EQ(scene->cheese->getPosition(), Vec2(498, 205));
+    EXPECT_EQ(scene->cheese->getLocalZOrder(), 4);
+    EXPECT_FALSE(scene->next_button->isVisible()) << "only the mixer brings the next button";
+}
+
+TEST_F(Phase_1Test, EveryIngredientDroppedShortGoesBackAtOnce) {
+    settle();
+    for (const Drop& d : kDrops) {
+        SCOPED_TRACE(d.image);
+        Sprite* carried = scene->*d.carried;
+        const int before = scene->step;
+        EXPECT_LT(carryImage(d.image, kShort), 0);
+        EXPECT_EQ(scene->step, before);
+        EXPECT_EQ(scene->drag_item, 0);
+        EXPECT_FALSE(help_phase_1->hint_hand->isVisible());
+        EXPECT_TRUE(listening());
+        if (carried == scene->dragged_egg) {
+            EXPECT_TRUE(hidden(carried));
+            EXPECT_TRUE(scene->egg_tray_full->isVisible());
+        } else {
+            EXPECT_EQ(carried->getPosition(), d.home);
+        }
+
+        const double at = carryImage(d.image, kBowl);
+        ASSERT_GE(at, 0);
+        h.advance(at + d.lock - h.time());
+    }
+}
+
+TEST_F(Phase_1Test, DropNeedsTheBoxToReachTheDropRectangle) {
+    settle();
+    const hearth::Rect box = scene->flour_bag->getBoundingBox();
+    const float halfW = box.size.width / 2, halfH = box.size.height / 2;
+    struct Stop {
+        Vec2 via, at;
+        bool drops;
+    };
+    // Round the rectangle (569..619 x 303..353) so that only the last point can touch it.
+    const Stop stops[] = {
+        {{569 - halfW - 1, 700}, {569 - halfW - 1, 328}, false},  // one unit left of it
+        {{594, 700}, {594, 353 + halfH + 1}, false},              // one unit above it
+        {{594, 700}, {594, 353 + halfH}, true},                   // the edges count
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.at.x);
+        const double at = carry(imageAt("Phase_1_flour_bag.png"), {{1000, 700}, stop.via, stop.at});
+        EXPECT_EQ(at >= 0, stop.drops);
+        EXPECT_EQ(scene->step, stop.drops ? 2 : 1);
+        if (!stop.drops) {
+            EXPECT_EQ(scene->flour_bag->getPosition(), Vec2(1000, 353));
+        }
+    }
+}
+
+TEST_F(Phase_1Test, TouchesOutOfTurnOrDuringTheStartUpGuardDoNothing) {
+    // The guard: the flour bag is in place after 1 s but cannot be taken before 1.5 s.
+    h.advance(1.1);
+    EXPECT_LT(carryImage("Phase_1_flour_bag.png", kBowl), 0);
+    EXPECT_EQ(scene->drag_item, 0);
+    EXPECT_EQ(scene->flour_bag->getPosition(), Vec2(1000, 353));
+    settle();
+
+    const auto nothingHappens = [&](int step) {
+        const double since = h.time();
+        for (const char* image :
+             {"Phase_1_egg_tray.png", "Phase_1_cheese.png", "Phase_1_machine_btn.png"}) {
+            SCOPED_TRACE(image);
+            EXPECT_LT(carryImage(image, kBowl), 0);
+            EXPECT_EQ(scene->step, step);
+            EXPECT_EQ(scene->drag_item, 0);
+        }
+        h.tap(h.centreOf(scene->next_button));  // hidden
+        EXPECT_TRUE(h.effectsPlayed(since).empty());
+        EXPECT_FALSE(help_phase_1->hint_hand->isVisible());
+        EXPECT_TRUE(listening());
+        EXPECT_FALSE(scene->mixer_whisk->isVisible());
+        EXPECT_FLOAT_EQ(scene->machine_button->getRotation(), 0);
+    };
+
+    nothingHappens(1);
+    EXPECT_EQ(scene->cheese->getPosition(), Vec2(862, 458));
+    EXPECT_TRUE(scene->egg_tray_full->isVisible());
+
+    // Flour, egg and cheese in; the sugar's turn leaves tray, cheese and machine alone.
+    for (int i = 0; i < 3; ++i) {
+        const double at = carryImage(kDrops[i].image, kBowl);
+        ASSERT_GE(at, 0);
+        h.advance(at + kDrops[i].lock - h.time());
+    }
+    nothingHappens(4);
+    EXPECT_EQ(scene->cheese->getPosition(), Vec2(498, 205));
+}
+
+TEST_F(Phase_1Test, MixerStartsAndASecondTapStartsItAgain) {
+    playAllDrops();
+    const Vec2 knob = imageAt("Phase_1_machine_btn.png");
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const double at = h.time();
+        const std::size_t played = h.audio().effects().size();
+        h.press(knob);
+        EXPECT_FLOAT_EQ(scene->machine_button->getRotation(), 180);
+        EXPECT_FALSE(help_phase_1->hint_hand->isVisible());
+        ASSERT_EQ(h.audio().effects().size(), played + 1);
+        EXPECT_EQ(h.audio().effects().back().file, "tap button.mp3");
+        EXPECT_FALSE(listening());
+        h.step();
+        h.release(knob);
+        EXPECT_EQ(scene->mixer_whisk->getImageFile(), "Phase_1_machine_mixer_ani_1.png");
+
+        h.advance(at + 0.5 - h.time());
+        EXPECT_FLOAT_EQ(scene->mixer_arm->getRotation(), 30);
+        EXPECT_TRUE(scene->mixer_whisk->isVisible());
+        const auto* vocal = lastEffectOf(kVocals);
+        ASSERT_NE(vocal, nullptr);
+        EXPECT_NEAR(vocal->time, at + 0.5, 1e-3);
+        h.advance(0.2);
+        EXPECT_EQ(scene->mixer_whisk->getImageFile(), "Phase_1_machine_mixer_ani_2.png");
+
+        h.advance(at + 1.25 - Harness::kFrame - h.time());
+        EXPECT_FALSE(listening());
+        if (round == 1) {
+            EXPECT_FALSE(scene->next_button->isVisible());
+        }
+        h.step();
+        EXPECT_TRUE(listening());
+        EXPECT_TRUE(scene->next_button->isVisible());
+        const auto* cheer = lastEffectOf({"cheer.mp3"});
+        ASSERT_NE(cheer, nullptr);
+        EXPECT_NEAR(cheer->time, at + 1.25, 1e-3);
+        EXPECT_EQ(scene->step, 7);
+    }
+
+    // The second start cut the first praise short; the second one runs 2 s.
+    std::vector<const hearth::AudioEffectRecord*> vocals;
+    for (const auto& e : h.audio().effects()) {
+        for (const auto& f : kVocals)
+            if (e.file == f)
+                vocals.push_back(&e);
+    }
+    ASSERT_EQ(vocals.size(), 2u);
+    ASSERT_TRUE(vocals[0]->stoppedAt.has_value());
+    EXPECT_LT(*vocals[0]->stoppedAt, vocals[0]->time + 2.0);
+    h.advance(2.0);
+    ASSERT_TRUE(vocals[1]->stoppedAt.has_value());
+    EXPECT_NEAR(*vocals[1]->stoppedAt, vocals[1]->time + 2.0, 2 * Harness::kFrame);
+}
+
+TEST_F(Phase_1Test, NextButtonSoundsAndLocksButStaysUntilPhaseTwoExists) {
+    playAllDrops();
+    h.tapImage("Phase_1_machine_btn.png");
+    h.advance(1.25);
+    ASSERT_TRUE(scene->next_button->isVisible());
+
+    const double at = h.time();
+    const Vec2 button = imageAt("Level_next_btn.png");
+    h.press(button);
+    EXPECT_FALSE(listening());
+    h.step();
+    h.release(button);
+    h.tap(button);  // lost under the lock
+    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
+
+    h.advance(at + 0.5 - h.time());
+    EXPECT_TRUE(listening());
+    h.advance(1.0);
+    EXPECT_EQ(h.sceneName(), "Phase_1");
+    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
+}
+
+TEST_F(Phase_1Test, BackKeySlidesToThePizzaSelection) {
+    settle();  // the overlay handles the key too by now
+    h.key(hearth::KeyCode::Menu);
+    h.step();
+    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
+    EXPECT_EQ(h.sceneName(), "Phase_1");
+
+    h.key(hearth::KeyCode::Back);
+    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
+    h.step();
+    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
+    EXPECT_EQ(h.sceneName(), "LevelScreen");
+    h.advance(0.6);
+    EXPECT_EQ(h.sceneName(), "LevelScreen");
+}
+
+TEST_F(Phase_1Test, WholeSceneForAMinuteLogsNoWarning) {
+    playAllDrops();
+    h.tapImage("Phase_1_machine_btn.png");
+    h.advance(1.5);
+    h.tapImage("Phase_1_machine_btn.png");
+    h.advance(1.5);
+    h.tapImage("Level_next_btn.png");
+    h.advance(60.0 - h.time());
+    EXPECT_EQ(h.sceneName(), "Phase_1");
+    EXPECT_EQ(h.warnings(), 0);
+}
+
+}  // namespace phase_1_test
