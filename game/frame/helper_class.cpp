@@ -2,7 +2,6 @@
 
 #include "game/app/Random.h"
 #include "game/frame/DesignCoordinates.h"
-#include "hearth/input/EventListener.h"
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"

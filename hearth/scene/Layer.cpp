@@ -6,6 +6,7 @@
 
 namespace hearth {
 
+Layer::Layer() = default;
 Layer::~Layer() = default;
 
 Layer* Layer::create() {

@@ -18,7 +18,8 @@ class Touch;
 class Layer : public Node {
 public:
     static Layer* create();
-    /// Out of line so that subclasses need not see the keyboard listener's full type.
+    /// Out of line (as is the constructor) so that subclasses need not see the keyboard
+    /// listener's full type.
     ~Layer() override;
     bool init() override;
 
@@ -38,7 +39,7 @@ public:
     void recordKeyboardListener(EventListenerKeyboard* listener);
 
 protected:
-    Layer() = default;
+    Layer();
     bool ignoresAnchorForPosition() const override { return true; }
 
 private:
