@@ -58,9 +58,9 @@ Vec2 worldCentre(const Node& node, const Node* root) {
     const Size& s = node.getContentSize();
     Vec2 p(s.width * 0.5f, s.height * 0.5f);
     for (const Node* n = &node; n; n = n->getParent()) {
+        p = n->getNodeToParentTransform().apply(p);
         if (n == root)
             break;
-        p = n->getNodeToParentTransform().apply(p);
     }
     return p;
 }

@@ -19,8 +19,9 @@ Node* findTopmostVisibleNodeWithImage(Node* root, const std::string& image);
 /// Every node under `root` that shows `image`, visible or not, in draw order.
 std::vector<Node*> findAllNodesWithImage(Node* root, const std::string& image);
 
-/// The centre of the node's content rect in `root`'s space (design GL coordinates when root
-/// is the running scene), through every transform from the node up to and including root.
+/// Where the centre of the node's content rect is drawn: through every transform from the
+/// node up to and including `root` (design GL coordinates of the window when root is the
+/// running scene, so a squeezed scene is accounted for).
 Vec2 worldCentre(const Node& node, const Node* root);
 
 }  // namespace hearth

@@ -127,7 +127,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     music_.playing = true;
     music_.paused = false;
     const std::string path = resolve(file);
-    if (AudioBackend* b = live()) {
+    if (AudioBackend* b = reopenAfterEnd()) {
         if (path.empty()) {
             b->stopMusic();  // the new track replaces the old one even when it cannot play
         } else {
@@ -202,7 +202,7 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch
     r.found = !path.empty();
     effects_.push_back(std::move(r));
 
-    if (AudioBackend* b = live(); b && !path.empty()) {
+    if (AudioBackend* b = reopenAfterEnd(); b && !path.empty()) {
         b->playEffect(path, id, loop, pitch, pan, gain, effectsVolume_);
     }
     return id;
@@ -277,6 +277,19 @@ void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = clampVolume(volume);
     if (AudioBackend* b = live())
         b->setEffectsVolume(effectsVolume_);
+}
+
+AudioBackend* AudioEngine::reopenAfterEnd() {
+    // A new application after a shutdown (the entry point called again) plays again, as the
+    // phone engine restarts its audio on next use.
+    if (ended_) {
+        if (!backend_->open())
+            return nullptr;
+        ended_ = false;
+        backend_->setMusicVolume(music_.volume);
+        backend_->setEffectsVolume(effectsVolume_);
+    }
+    return backend_.get();
 }
 
 void AudioEngine::end() {

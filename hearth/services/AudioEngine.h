@@ -74,8 +74,8 @@ public:
     /// Applies to effects already playing and to later ones.
     void setEffectsVolume(float volume);
 
-    /// Shutdown: stops everything and closes the backend. Later calls are still recorded but
-    /// make no sound.
+    /// Shutdown: stops everything and closes the backend. The next music or effect played
+    /// opens it again; other calls until then are recorded but make no sound.
     void end();
     bool hasEnded() const { return ended_; }
 
@@ -90,6 +90,8 @@ public:
 private:
     AudioEngine();
     AudioBackend* live() const { return ended_ ? nullptr : backend_.get(); }
+    /// The backend for a new sound, opening it again if end() had closed it.
+    AudioBackend* reopenAfterEnd();
     void record(const char* call, std::string args);
     /// The full path, or empty (with one warning per name) when the file is missing.
     std::string resolve(const std::string& file);

@@ -195,7 +195,7 @@ TEST_F(AudioEngineTest, PauseAndResumeAllTrackLiveEffects) {
     EXPECT_FALSE(audio_->findEffect(b)->paused);
 }
 
-TEST_F(AudioEngineTest, EndStopsEverythingThenStaysSilent) {
+TEST_F(AudioEngineTest, EndStopsEverythingUntilTheNextSoundReopens) {
     audio_->playBackgroundMusic("bg_sound.mp3", true);
     const unsigned a = audio_->playEffect("tap button.mp3", true);
     backend_.clear();
@@ -206,15 +206,20 @@ TEST_F(AudioEngineTest, EndStopsEverythingThenStaysSilent) {
     EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
     EXPECT_TRUE(audio_->hasEnded());
 
+    // Calls other than playing reach no device after a shutdown.
     backend_.clear();
-    const unsigned b = audio_->playEffect("tap button.mp3");
     audio_->setEffectsVolume(0.3f);
-    audio_->playBackgroundMusic("bg_sound.mp3");
-    audio_->end();
-    EXPECT_EQ(b, a + 1);
+    audio_->stopAllEffects();
     EXPECT_TRUE(backend_.empty());
     EXPECT_EQ(audio_->getEffectsVolume(), 0.3f);
-    EXPECT_EQ(audio_->calls().back().call, "end");
+
+    // A new application after the shutdown plays again, at the volumes set meanwhile.
+    const unsigned b = audio_->playEffect("tap button.mp3");
+    EXPECT_EQ(b, a + 1);
+    EXPECT_FALSE(audio_->hasEnded());
+    ASSERT_GE(backend_.size(), 2u);
+    EXPECT_EQ(backend_.front(), "open");
+    EXPECT_EQ(backend_.back().rfind("playEffect", 0), 0u);
 }
 
 TEST_F(AudioEngineTest, CallLogHasTimeNameAndArguments) {
