@@ -6,9 +6,9 @@ namespace hearth {
 [[noreturn]] void assertFailed(const char* expr, const char* message, const char* file, int line);
 }  // namespace hearth
 
-#define HEARTH_ASSERT(cond, message)                                     \
-    do {                                                                 \
-        if (!(cond)) {                                                   \
+#define HEARTH_ASSERT(cond, message)                                      \
+    do {                                                                  \
+        if (!(cond)) {                                                    \
             ::hearth::assertFailed(#cond, (message), __FILE__, __LINE__); \
-        }                                                                \
+        }                                                                 \
     } while (false)

@@ -13,8 +13,13 @@ namespace hearth {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 /// Android-style priorities for the one log call that takes a priority and a tag.
-enum LogPriority { LOG_PRIORITY_VERBOSE = 2, LOG_PRIORITY_DEBUG = 3, LOG_PRIORITY_INFO = 4,
-                   LOG_PRIORITY_WARN = 5, LOG_PRIORITY_ERROR = 6 };
+enum LogPriority {
+    LOG_PRIORITY_VERBOSE = 2,
+    LOG_PRIORITY_DEBUG = 3,
+    LOG_PRIORITY_INFO = 4,
+    LOG_PRIORITY_WARN = 5,
+    LOG_PRIORITY_ERROR = 6
+};
 
 struct LogEntry {
     double time = 0.0;  ///< game seconds

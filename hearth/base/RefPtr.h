@@ -12,7 +12,8 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(T* p) : p_(p) {  // NOLINT: implicit on purpose, like a raw pointer
-        if (p_) p_->retain();
+        if (p_)
+            p_->retain();
     }
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -22,7 +23,8 @@ public:
         return *this;
     }
     void reset() {
-        if (p_) std::exchange(p_, nullptr)->release();
+        if (p_)
+            std::exchange(p_, nullptr)->release();
     }
     T* get() const { return p_; }
     T* operator->() const { return p_; }

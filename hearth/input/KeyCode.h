@@ -18,6 +18,8 @@ enum class KeyCode : int {
     // Letters and digits: 124 + ('a'..'z'), 76 + ('0'..'9') are produced by the platform.
 };
 
-constexpr int toInt(KeyCode k) { return static_cast<int>(k); }
+constexpr int toInt(KeyCode k) {
+    return static_cast<int>(k);
+}
 
 }  // namespace hearth

@@ -17,7 +17,7 @@ enum class BlendMode : std::uint8_t {
 };
 
 struct DrawVertex {
-    Vec2 position;  ///< design GL coordinates
+    Vec2 position;             ///< design GL coordinates
     float u = 0.0f, v = 0.0f;  ///< texture coordinates, (0, 0) top-left of the image
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };
