@@ -24,6 +24,7 @@ constexpr Flag kFlags[] = {
     {"--assets", "DIR", "read assets from DIR"},
     {"--data", "DIR", "keep settings and screenshots in DIR"},
     {"--fullscreen", nullptr, "start full screen (F11 toggles)"},
+    {"--host", "KEY=VALUE", "set how the stand-in host behaves (repeatable; see the README)"},
     {"--help", nullptr, "show this help"},
     {"--version", nullptr, "show the version"},
 };
@@ -80,6 +81,10 @@ bool applyFlag(const std::string& name, const std::string& value, RunOptions& o,
         o.assetsDir = value;
     } else if (name == "--data") {
         o.dataDir = value;
+    } else if (name == "--host") {
+        if (value.find('=') == std::string::npos || value.front() == '=')
+            return bad("KEY=VALUE");
+        o.hostOptions.push_back(value);
     }
     return true;
 }

@@ -24,6 +24,8 @@ struct RunOptions {
     bool fullscreen = false;
     bool help = false;
     bool version = false;
+    /// Every --host KEY=VALUE, in order; the program checks them (Runner::setOptionsHook).
+    std::vector<std::string> hostOptions;
 };
 
 /// Parses argv[1...] (`--flag value` or `--flag=value`). False with `error` on an unknown flag

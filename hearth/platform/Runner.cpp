@@ -429,6 +429,18 @@ int Runner::run(const std::vector<std::string>& args, Application& app) {
         std::printf("%s %s\n", config_.programName.c_str(), config_.version.c_str());
         return kRunOk;
     }
+    bool accepted = true;
+    if (optionsHook_) {
+        accepted = optionsHook_(options_, error);
+    } else if (!options_.hostOptions.empty()) {
+        accepted = false;
+        error = "this program takes no --host options";
+    }
+    if (!accepted) {
+        std::fprintf(stderr, "%s: %s\n%s\n", config_.programName.c_str(), error.c_str(),
+                     usageLine(config_.programName).c_str());
+        return kRunUsage;
+    }
     Session session(*this, app);
     return session.run();
 }

@@ -51,6 +51,11 @@ public:
     /// line has none). Register them before run(): scripts are checked against them.
     void registerHostEntry(const std::string& name, HostEntry entry);
     bool hasHostEntry(const std::string& name) const { return hostEntries_.count(name) > 0; }
+    /// Called once the command line is parsed, before the run starts, for the options the
+    /// program reads itself (--host); false with `error` ends the run as a usage error. Without
+    /// a hook, any --host is a usage error.
+    using OptionsHook = std::function<bool(const RunOptions& options, std::string& error)>;
+    void setOptionsHook(OptionsHook hook) { optionsHook_ = std::move(hook); }
     /// What the application adds to dumps under "game".
     void setGameDump(GameDumpHook hook) { gameDump_ = std::move(hook); }
 
@@ -67,6 +72,7 @@ private:
     RunOptions options_;
     std::map<std::string, HostEntry> hostEntries_;
     GameDumpHook gameDump_;
+    OptionsHook optionsHook_;
 };
 
 }  // namespace hearth

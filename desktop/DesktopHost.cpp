@@ -1,0 +1,237 @@
+#include "desktop/DesktopHost.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "game/app/Globals.h"
+#include "game/app/ProductConfig.h"
+#include "game/bridge/NativeEntryPoints.h"
+#include "hearth/base/Log.h"
+#include "hearth/director/Director.h"
+#include "hearth/platform/MessageBox.h"
+#include "hearth/platform/Runner.h"
+#include "hearth/services/HostRegistry.h"
+#include "hearth/services/UrlOpener.h"
+#include "hearth/time/Scheduler.h"
+
+using hearth::HostValue;
+
+namespace {
+
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+/// Headless, no link leaves the process; whether it "opened" is what the flags say. Only web
+/// and mail links ever open, as in a window.
+hearth::UrlOpener::Handler headlessOpener(HostOptions::OpenUrl mode) {
+    return [mode](const std::string& url) {
+        const bool mail = startsWith(url, "mailto:");
+        if (!mail && !startsWith(url, "https://") && !startsWith(url, "http://"))
+            return false;
+        switch (mode) {
+            case HostOptions::OpenUrl::Ok:
+                return true;
+            case HostOptions::OpenUrl::Fail:
+                return false;
+            case HostOptions::OpenUrl::MailFail:
+                return !mail;
+        }
+        return false;
+    };
+}
+
+bool parseHeight(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0f;
+}
+
+}  // namespace
+
+DesktopHost::~DesktopHost() {
+    shutdown();
+}
+
+void DesktopHost::registerEntries(hearth::Runner& runner) {
+    runner.registerHostEntry("initScaleVal", [this](const std::string&) { askForSdkIds(); });
+    runner.registerHostEntry("initStartApp", [this](const std::string&) { askForSdkIds(); });
+    runner.registerHostEntry("resetviewscale", [](const std::string& arg) {
+        float heightPx = 0.0f;
+        if (!parseHeight(arg, heightPx)) {
+            hearth::logWarning("host resetviewscale: '%s' is not a banner height in pixels",
+                               arg.c_str());
+            return;
+        }
+        native_entry::resetviewscale(heightPx);
+    });
+    runner.registerHostEntry("resetviewscale1",
+                             [](const std::string&) { native_entry::resetviewscale1(); });
+    runner.registerHostEntry("rewardAdSuccessCallback",
+                             [](const std::string&) { native_entry::rewardAdSuccessCallback(); });
+    runner.registerHostEntry("rewardAdFailedCallback",
+                             [](const std::string&) { native_entry::rewardAdFailedCallback(); });
+    runner.registerHostEntry("volumeOff", [](const std::string&) { native_entry::volumeOff(); });
+    runner.registerHostEntry("volumeOn", [](const std::string&) { native_entry::volumeOn(); });
+    // The script speaks for the share sheet: it closes whatever the host has open.
+    runner.registerHostEntry("saveShareCallback", [this](const std::string&) { finishShare(0); });
+}
+
+bool DesktopHost::configure(const hearth::RunOptions& runOptions, std::string& error) {
+    HostOptions parsed;
+    if (!parseHostOptions(runOptions.hostOptions, parsed, error))
+        return false;
+    options_ = parsed;
+    headless_ = runOptions.headless;
+    busyCursor_.hide();
+    busy_ = false;
+    sharing_.reset();
+    bannerLoaded_ = exitDialogOpen_ = false;
+    appLovinKeyReceived_ = startAppIdReceived_ = false;
+
+    admob_.reset(options_.admobPlacements, options_.admobBannerPx);
+    AdMobPlugin::setInstance(&admob_);
+    registerHostMethods();
+    // In a window the runner's opener stays: SDL hands the link to xdg-open as its one
+    // argument, with no shell in between.
+    if (headless_)
+        hearth::UrlOpener::getInstance()->setHandler(headlessOpener(options_.openUrl));
+    askForSdkIds();
+    return true;
+}
+
+void DesktopHost::shutdown() {
+    if (AdMobPlugin::getInstance() == &admob_)
+        AdMobPlugin::setInstance(nullptr);
+    if (hearth::Director* director = hearth::Director::peekInstance())
+        director->getScheduler()->unscheduleAllForTarget(this);
+    busyCursor_.hide();
+}
+
+void DesktopHost::registerHostMethods() {
+    hearth::HostRegistry* registry = hearth::HostRegistry::getInstance();
+    auto add = [registry](const char* name, const char* signature,
+                          hearth::HostRegistry::Function fn) {
+        registry->registerStaticMethod(AppActivityClassName, name, signature, std::move(fn));
+    };
+    auto remove = [registry](const char* name, const char* signature) {
+        registry->unregisterStaticMethod(AppActivityClassName, name, signature);
+    };
+    if (options_.applovin == HostOptions::AppLovin::Missing) {
+        remove("showApplovinFullAd", "()Z");
+    } else {
+        const bool shown = options_.applovin == HostOptions::AppLovin::Shown;
+        add("showApplovinFullAd", "()Z", [shown](const auto&) { return HostValue{shown}; });
+    }
+    if (options_.startAppPresent) {
+        add("showStartAppFullAd", "()Z", [](const auto&) { return HostValue{true}; });
+    } else {
+        remove("showStartAppFullAd", "()Z");
+    }
+    add("BannerLoad", "()V", [this](const auto&) {
+        bannerLoad();
+        return HostValue{};
+    });
+    add("BannerUnLoad", "()V", [this](const auto&) {
+        bannerLoaded_ = false;
+        return HostValue{};
+    });
+    add("Ads_No_Display", "()V", [](const auto&) { return HostValue{}; });
+    add("showExitPop", "()V", [this](const auto&) {
+        showExitPop();
+        return HostValue{};
+    });
+    add("showLoadingBar", "()V", [this](const auto&) {
+        showLoadingBar();
+        return HostValue{};
+    });
+    add("sharePhoto", "(Ljava/lang/String;)V", [this](const std::vector<HostValue>& args) {
+        const std::string* path = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+        sharePhoto(path ? *path : std::string());
+        return HostValue{};
+    });
+}
+
+void DesktopHost::askForSdkIds() {
+    // The key goes to the ad network's start-up and nowhere else: not kept, logged or dumped.
+    appLovinKeyReceived_ = !native_entry::initScaleVal().empty();
+    startAppIdReceived_ = !native_entry::initStartApp().empty();
+}
+
+void DesktopHost::bannerLoad() {
+    bannerLoaded_ = true;
+    if (const std::optional<int> px = options_.hostBannerPx) {
+        later(0.0f, [this, px] {
+            if (bannerLoaded_)
+                native_entry::resetviewscale(static_cast<float>(*px));
+        });
+    }
+}
+
+void DesktopHost::showExitPop() {
+    if (exitDialogOpen_)
+        return;
+    exitDialogOpen_ = true;
+    later(0.0f, [this] {
+        exitDialogOpen_ = false;
+        bool leave = options_.exitLeaves;
+        if (!headless_) {
+            leave = hearth::showMessageBox(PRODUCT_TITLE, "Do you want to leave the game?",
+                                           {{"Leave", false, false}, {"Stay", true, true}}) == 0;
+        }
+        if (leave)
+            hearth::Director::getInstance()->end();
+    });
+}
+
+void DesktopHost::showLoadingBar() {
+    busy_ = true;
+    if (!headless_)
+        busyCursor_.show();
+    const unsigned number = ++busyNumber_;
+    later(kBusyTimeoutSeconds, [this, number] {
+        if (number == busyNumber_ && !sharing_)
+            endBusy();
+    });
+}
+
+void DesktopHost::sharePhoto(const std::string& path) {
+    sharing_ = path;
+    const unsigned share = ++shareNumber_;
+    if (!headless_) {
+        later(0.0f, [this, share, path] {
+            hearth::showMessageBox(PRODUCT_TITLE, "Your picture is saved as\n" + path,
+                                   {{"Close", true, true}});
+            finishShare(share);
+        });
+    } else if (options_.shareAuto) {
+        later(kAutoShareSeconds, [this, share] { finishShare(share); });
+    }
+}
+
+void DesktopHost::finishShare(unsigned share) {
+    if (share != 0 && (share != shareNumber_ || !sharing_))
+        return;  // that sheet was closed already
+    sharing_.reset();
+    endBusy();
+    native_entry::saveShareCallback();
+}
+
+void DesktopHost::endBusy() {
+    busy_ = false;
+    busyCursor_.hide();
+}
+
+void DesktopHost::later(float delay, std::function<void()> fn) {
+    hearth::Director::getInstance()->getScheduler()->scheduleOnce(
+        [fn = std::move(fn)](float) { fn(); }, this, delay, false,
+        "host#" + std::to_string(nextKey_++));
+}
+
+nlohmann::json DesktopHost::dumpState() const {
+    return {{"banner_loaded", bannerLoaded_},
+            {"busy", busy_},
+            {"share_open", sharing_ ? nlohmann::json(*sharing_) : nullptr},
+            {"applovin_key_received", appLovinKeyReceived_},
+            {"startapp_id_received", startAppIdReceived_}};
+}
