@@ -51,6 +51,12 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(display_.empty()) << "Xvfb could not be started (tools/deps.sh installs it)";
     }
+    /// The X, GL and D-Bus libraries keep a little memory until exit, which the sanitizer
+    /// build would report; the headless runs keep the leak check on our own code.
+    static std::map<std::string, std::string> windowEnv() {
+        return {
+            {"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+    }
 
     static pid_t xvfb_;
     static std::string display_;
@@ -65,8 +71,7 @@ bool near(const testing::PngPixels::Pixel& p, int r, int g, int b) {
 TEST_F(SdlWindowTest, DemoWindowShowsItsSpritesAndABurst) {
     DemoRun demo;
     demo.writeScript("0.3 tap @demo_button.png\n0.9 screenshot win.png\n1 quit\n");
-    const ProcessResult r = demo.run({"--script", demo.path("run.script")},
-                                     {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}});
+    const ProcessResult r = demo.run({"--script", demo.path("run.script")}, windowEnv());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("video x11"), std::string::npos) << r.err;
 
@@ -93,9 +98,8 @@ TEST_F(SdlWindowTest, DemoWindowShowsItsSpritesAndABurst) {
 
 TEST_F(SdlWindowTest, WindowSizeStretchesTheDesignArea) {
     DemoRun demo;
-    const ProcessResult r =
-        demo.run({"--window", "512x600", "--until", "0.3", "--screenshot", demo.path("s.png")},
-                 {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}});
+    const ProcessResult r = demo.run(
+        {"--window", "512x600", "--until", "0.3", "--screenshot", demo.path("s.png")}, windowEnv());
     ASSERT_EQ(r.status, 0) << r.err;
     testing::PngPixels px;
     std::string error;
