@@ -36,8 +36,12 @@ TEST_F(SdlAudioBackendTest, LoopedMusicOutlivesItsTrackAndOnceDoesNot) {
     audio.resumeMusic();
     EXPECT_TRUE(audio.isMusicPlaying());
 
+    // Played once it ends by itself (given time to spare on a busy machine).
     audio.playMusic(kData + "demo_music.mp3", false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (audio.isMusicPlaying() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     EXPECT_FALSE(audio.isMusicPlaying());
     EXPECT_EQ(Log::problemCount(), 0);
 }
