@@ -126,6 +126,7 @@ int Runner::Session::run() {
     if (!setUpDirectories())
         return kRunUsage;
 
+    app_.initGLContextAttrs();  // before the view exists
     const int status = o.headless ? setUpHeadless() : setUpWindow();
     if (status != kRunOk) {
         finish();
@@ -133,7 +134,6 @@ int Runner::Session::run() {
     }
     Director* director = Director::getInstance();
     director->setRenderer(renderer_.get());
-    app_.initGLContextAttrs();
     if (!app_.applicationDidFinishLaunching()) {
         fail("the application did not start");
         finish();
@@ -230,6 +230,13 @@ int Runner::Session::setUpWindow() {
         fail("no display to open a window on" + hint);
         return kRunNoDisplay;
     }
+    const GLContextAttrs attrs = GLView::getGLContextAttrs();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
     SdlInput::Handlers handlers;
     handlers.quit = [] { Director::getInstance()->end(); };
     handlers.background = [this] { app_.applicationDidEnterBackground(); };
