@@ -166,7 +166,10 @@ void SdlRenderer::render(const DrawList& list, const Size& designSize) {
                 sv.tex_coord.y = v.v;
                 vertices.push_back(sv);
             }
-            for (int k : {0, 1, 2, 0, 2, 3})
+            // Split along the top-left to bottom-right diagonal: SDL 2.26's software renderer
+            // mis-textures a quad split the other way wherever it crosses or touches the edge
+            // of the frame (and can crash on a full-frame one).
+            for (int k : {0, 1, 3, 1, 2, 3})
                 indices.push_back(base + k);
         }
         if (tex) {

@@ -100,6 +100,34 @@ TEST_F(SdlRendererTest, TexturesModulationAndBlending) {
     EXPECT_EQ(r->textureCount(), 2u);
 }
 
+TEST_F(SdlRendererTest, FullScreenImagesAtAndAcrossTheFrameEdge) {
+    // A 1024 x 768 image of 64-pixel bands drawn 1:1: as a background (touching every edge)
+    // and sliding in from the top or the side (crossing them), as transitions do. SDL's
+    // software renderer gets this wrong (or crashes) unless quads are split the right way.
+    const std::string bands = kData + "demo_bands.png";
+    const Vec2 offsets[] = {{0, 0}, {0, -300}, {200, 0}, {0, 384}};
+    for (const Vec2& o : offsets) {
+        auto r = SdlRenderer::createSoftware(1024, 768);
+        ASSERT_TRUE(r);
+        DrawList list;
+        list.quads.push_back(quad(&bands, o.x, o.y, o.x + 1024, o.y + 768));
+        const auto px = renderAndRead(*r, list, Size(1024, 768), "bands.png");
+        int wrong = 0;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                const int ix = x - static_cast<int>(o.x), iy = y + static_cast<int>(o.y);
+                const auto p = px.at(x, y);
+                if (ix < 0 || ix >= 1024 || iy < 0 || iy >= 768) {
+                    wrong += p.r != 0 || p.g != 0 || p.b != 0;
+                } else {
+                    wrong += p.r != ((iy / 64) % 2 == 0 ? 240 : 60);
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "offset " << o.x << "," << o.y;
+    }
+}
+
 TEST_F(SdlRendererTest, MissingImageDrawsNothingAndTrimReleasesUnusedTextures) {
     auto r = SdlRenderer::createSoftware(64, 64);
     ASSERT_TRUE(r);
