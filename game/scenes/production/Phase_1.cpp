@@ -1,18 +1,13 @@
 #include "game/scenes/production/Phase_1.h"
 
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "game/app/Globals.h"
 #include "game/app/Random.h"
 #include "game/frame/DesignCoordinates.h"
-#include "game/frame/SoundAction.h"
+#include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
 #include "game/scenes/front/LevelScreen.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
-#include "hearth/time/Animation.h"
 #include "hearth/time/DelayTime.h"
 #include "hearth/time/EaseActions.h"
 #include "hearth/time/InstantActions.h"
@@ -28,32 +23,6 @@ using hearth::Sprite;
 using hearth::Vec2;
 
 namespace {
-
-Sprite* addSprite(hearth::Node* layer, const char* file, Vec2 position, float scale, int z) {
-    Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(position);
-    sprite->setScale(scale);
-    layer->addChild(sprite, z);
-    return sprite;
-}
-
-/// Out of sight without deleting: a fresh random spot far beyond the screen, unscaled.
-Vec2 hiddenPoint() {
-    const float x = 9000.0f + static_cast<float>(arc4random() % 1000);
-    const float y = 9000.0f + static_cast<float>(arc4random() % 1000);
-    return {x, y};
-}
-
-/// Frames `pattern` % 1 ... % last, `perFrame` seconds each, `loops` times.
-hearth::Animate* frames(const char* pattern, int last, float perFrame, unsigned loops) {
-    std::vector<std::string> files;
-    for (int i = 1; i <= last; ++i) {
-        char file[64];
-        std::snprintf(file, sizeof file, pattern, i);
-        files.emplace_back(file);
-    }
-    return hearth::Animate::create(hearth::Animation::create(files, perFrame, loops));
-}
 
 /// The ingredients wait off screen at x 1300 and rest at x 1000.
 hearth::Action* slideTo(float delay, float x) {
@@ -202,18 +171,14 @@ void Phase_1::startMixer() {
     mixer_arm->runAction(hearth::RotateTo::create(0.5f, 30.0f));
 
     mixer_whisk->stopAllActions();
-    mixer_whisk->runAction(
-        hearth::RepeatForever::create(frames("Phase_1_machine_mixer_ani_%d.png", 2, 0.2f, 1)));
+    mixer_whisk->runAction(hearth::RepeatForever::create(
+        frameAnimation("Phase_1_machine_mixer_ani_%d.png", 1, 2, 0.2f, 1)));
     mixer_whisk->runAction(Sequence::create(DelayTime::create(0.5f), hearth::Show::create()));
 
     help_phase_1->parti_full_main(1.25f);
     next_button->runAction(Sequence::create(DelayTime::create(1.25f), hearth::Show::create()));
 
-    char vocal[32];
-    std::snprintf(vocal, sizeof vocal, "Appri_vocal_%u.mp3",
-                  static_cast<unsigned>(arc4random() % 6 + 1));
-    stopAllActions();
-    runAction(Sequence::create(DelayTime::create(0.5f), SoundAction::create(vocal, 2.0f)));
+    praiseAfter(this, 0.5f);
 
     touchLock(1.25f);
 }
@@ -271,7 +236,7 @@ void Phase_1::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth:
 
 void Phase_1::drop_flour() {
     pour(flour_bag, -35.0f, 2.25f);
-    pourStream(flour_pour, frames("Phase_1_flour_ani_%d.png", 2, 0.2f, 5), 2.0f);
+    pourStream(flour_pour, frameAnimation("Phase_1_flour_ani_%d.png", 1, 2, 0.2f, 5), 2.0f);
     help_phase_1->parti_main(bowl_back->getPosition(), 2.75f);
     touchLock(2.75f);
     help_phase_1->hide_hint();
@@ -282,7 +247,7 @@ void Phase_1::drop_flour() {
 void Phase_1::drop_egg() {
     egg_crack->stopAllActions();
     egg_crack->setVisible(true);
-    egg_crack->runAction(frames("Phase_1_broken_egg_%d.png", 3, 0.5f, 1));
+    egg_crack->runAction(frameAnimation("Phase_1_broken_egg_%d.png", 1, 3, 0.5f, 1));
     const Vec2 below = egg_crack->getPosition() - Vec2(0, 125);
     egg_crack->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.25f, below),
                                           MoveTo::create(0.0f, hiddenPoint())));
@@ -311,7 +276,7 @@ void Phase_1::drop_cheese() {
 void Phase_1::drop_sugar() {
     help_phase_1->hide_hint();
     pour(sugar_bag, -55.0f, 2.25f);
-    pourStream(sugar_pour, frames("Pase_1_salt_ani_%d.png", 2, 0.2f, 5), 2.0f);
+    pourStream(sugar_pour, frameAnimation("Pase_1_salt_ani_%d.png", 1, 2, 0.2f, 5), 2.0f);
     help_phase_1->parti_main(bowl_back->getPosition(), 2.75f);
     salt_bag->stopAllActions();
     salt_bag->runAction(slideTo(3.0f, 1000));
@@ -322,7 +287,7 @@ void Phase_1::drop_sugar() {
 void Phase_1::drop_salt() {
     help_phase_1->hide_hint();
     pour(salt_bag, -55.0f, 2.25f);
-    pourStream(salt_pour, frames("Pase_1_salt_ani_%d.png", 2, 0.2f, 5), 2.0f);
+    pourStream(salt_pour, frameAnimation("Pase_1_salt_ani_%d.png", 1, 2, 0.2f, 5), 2.0f);
     help_phase_1->parti_main(bowl_back->getPosition(), 2.75f);
     touchLock(3.5f);
     milk_bottle->stopAllActions();
@@ -333,7 +298,7 @@ void Phase_1::drop_salt() {
 void Phase_1::drop_milk() {
     help_phase_1->hide_hint();
     pour(milk_bottle, -55.0f, 1.45f);
-    pourStream(milk_pour, frames("phase_1_milk_ani_%d.png", 4, 0.3f, 1), 1.2f);
+    pourStream(milk_pour, frameAnimation("phase_1_milk_ani_%d.png", 1, 4, 0.3f, 1), 1.2f);
     help_phase_1->parti_main(bowl_back->getPosition(), 2.0f);
     touchLock(2.0f);
     hint(358, 300, 358, 250, 2.0f);  // at the machine's button

@@ -1,0 +1,58 @@
+#include "game/frame/SceneKit.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/app/Random.h"
+#include "game/frame/SoundAction.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/time/Animate.h"
+#include "hearth/time/Animation.h"
+#include "hearth/time/DelayTime.h"
+#include "hearth/time/Sequence.h"
+
+hearth::Sprite* addSprite(hearth::Node* parent, const char* file, hearth::Vec2 position,
+                          float scale, int z) {
+    hearth::Sprite* sprite = hearth::Sprite::create(file);
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+hearth::Vec2 hiddenPoint() {
+    const float x = 9000.0f + static_cast<float>(arc4random() % 1000);
+    const float y = 9000.0f + static_cast<float>(arc4random() % 1000);
+    return {x, y};
+}
+
+hearth::Animate* frameAnimation(const char* pattern, int first, int last, float perFrame,
+                                unsigned loops) {
+    std::vector<std::string> files;
+    for (int i = first; i <= last; ++i) {
+        char file[128];
+        std::snprintf(file, sizeof file, pattern, i);
+        files.emplace_back(file);
+    }
+    return hearth::Animate::create(hearth::Animation::create(files, perFrame, loops));
+}
+
+void praiseAfter(hearth::Node* layer, float delay) {
+    char vocal[32];
+    std::snprintf(vocal, sizeof vocal, "Appri_vocal_%u.mp3",
+                  static_cast<unsigned>(arc4random() % 6 + 1));
+    layer->stopAllActions();
+    layer->runAction(hearth::Sequence::create(hearth::DelayTime::create(delay),
+                                              SoundAction::create(vocal, 2.0f)));
+}
+
+void conveyorUpdate(hearth::Node* belt_a, hearth::Node* belt_b) {
+    belt_a->setPositionX(belt_a->getPositionX() + 2.0f);
+    belt_b->setPositionX(belt_b->getPositionX() + 2.0f);
+    if (belt_a->getPositionX() >= 3200.0f) {
+        belt_a->setPositionX(belt_b->getPositionX() - 2048.0f);
+    } else if (belt_b->getPositionX() >= 3200.0f) {
+        belt_b->setPositionX(belt_a->getPositionX() - 2048.0f);
+    }
+}
