@@ -168,12 +168,9 @@ void Director::startAnimation() {
 
 void Director::end() {
     ended_ = true;
-    // Inside a frame the scene may be in the middle of a callback: tear down afterwards.
-    if (impl_->inMainLoop) {
-        impl_->purgePending = true;
-    } else {
-        purge();
-    }
+    // The caller may be a callback of the running scene (a key or touch handler, a timer):
+    // tear down at the end of this frame, or in the next one when called between frames.
+    impl_->purgePending = true;
 }
 
 void Director::purge() {
@@ -206,6 +203,8 @@ void Director::mainLoop(float dt) {
     GameClock::advance(dt);
     scheduler_->runFunctionsInMainThread();
     if (stopped_ || ended_) {
+        if (impl_->purgePending)
+            purge();
         AutoreleasePool::drain();
         return;
     }

@@ -58,7 +58,8 @@ public:
     void stopAnimation();
     void startAnimation();
     bool isAnimationStopped() const { return stopped_; }
-    /// Ends the run: the platform loop leaves after this frame; scenes are torn down.
+    /// Ends the run: the platform loop leaves after this frame, at whose end (or in the next
+    /// one, when called between frames) the scenes are torn down.
     void end();
     bool isEnded() const { return ended_; }
 

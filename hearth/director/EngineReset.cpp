@@ -13,7 +13,7 @@
 
 namespace hearth {
 
-void resetEngineForTests() {
+void shutdownEngine() {
     Director::destroyInstance();
     TextureCache::destroyInstance();
     UserDefault::destroyInstance();
@@ -22,6 +22,10 @@ void resetEngineForTests() {
     JniHelper::destroyInstance();
     HostRegistry::destroyInstance();
     FileUtils::destroyInstance();
+}
+
+void resetEngineForTests() {
+    shutdownEngine();
     Log::clear();
     GameClock::reset();
 }

@@ -1,9 +1,14 @@
-/// Test support: returns the engine to its state at launch by destroying every process-wide
-/// singleton (director first, so scenes die while the managers they detach from exist).
+/// Tearing the engine down: every process-wide singleton is destroyed, the director first, so
+/// scenes die while the managers they detach from still exist.
 #pragma once
 
 namespace hearth {
 
+/// End of a program: destroys the director, caches and services.
+void shutdownEngine();
+
+/// Test support: shutdownEngine(), then the log and the game clock start afresh, so the next
+/// test sees the engine as at launch.
 void resetEngineForTests();
 
 }  // namespace hearth

@@ -400,7 +400,7 @@ void Runner::Session::finish() {
     AudioEngine::getInstance()->end();
     UserDefault::getInstance()->flush();
     Log::setFile("");
-    resetEngineForTests();
+    shutdownEngine();
     if (sdlStarted_)
         SDL_Quit();
 }

@@ -75,7 +75,7 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
         backend_->close();
     backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
     if (!backend_->open()) {
-        logWarning("audio device could not be opened; continuing without sound");
+        // The backend has said why in its one log line; carry on in silence.
         backend_ = std::make_unique<NullAudioBackend>();
         backend_->open();
     }

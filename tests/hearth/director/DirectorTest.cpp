@@ -95,10 +95,13 @@ TEST_F(DirectorTest, EndTearsTheRunningSceneDown) {
     director().runWithScene(ProbeScene::create(record));
     director().end();
     EXPECT_TRUE(director().isEnded());
+    // Called between frames (from an input handler, say): the scene lives until the next frame.
+    EXPECT_NE(director().getRunningScene(), nullptr);
+    EXPECT_EQ(record.exited, 0);
+    frames(1);
     EXPECT_EQ(director().getRunningScene(), nullptr);
     EXPECT_EQ(record.exited, 1);
     EXPECT_EQ(record.cleanedUp, 1);
-    frames(1);  // the frame's pool drain drops the last reference
     EXPECT_TRUE(record.destroyed);
     EXPECT_EQ(record.entered, 1);
 }

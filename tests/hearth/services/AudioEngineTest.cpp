@@ -244,7 +244,8 @@ TEST_F(AudioEngineTest, BackendThatCannotOpenFallsBackToSilence) {
     audio_->setBackgroundMusicVolume(0.5f);
     audio_->setBackend(std::make_unique<FakeBackend>(&dead, /*opens=*/false));
     EXPECT_EQ(dead, std::vector<std::string>{"open"});
-    EXPECT_EQ(Log::problemCount(), 1);
+    // The backend says why in its own line; no second one from the facade.
+    EXPECT_EQ(Log::problemCount(), 0);
     audio_->playEffect("tap button.mp3");
     EXPECT_EQ(dead.size(), 1u);
     EXPECT_EQ(audio_->effects().size(), 1u);
