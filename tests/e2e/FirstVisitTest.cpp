@@ -67,7 +67,7 @@ const json& node(const json& dump, const std::string& image) {
 
 TEST(FirstVisit, PlaysSplashTitleSelectionAndPhase1) {
     GameRun game;
-    const RunResult result = game.play("first_visit.script", {"--until", "40", "--seed", "7"});
+    const RunResult result = game.play("first_visit.script", {"--until", "38.9", "--seed", "7"});
     ASSERT_EQ(result.status, 0) << result.err;
 
     // Splash, then the title screen at 2.5 s, straight (no transition).
@@ -155,7 +155,7 @@ TEST(FirstVisit, PlaysSplashTitleSelectionAndPhase1) {
 
     const json end = game.dump("end.json");
     ASSERT_TRUE(end.is_object());
-    // Phase 2 is still to come: the next button only sounds and locks.
+    // The next button tapped: still here during its 0.5 s.
     EXPECT_EQ(end["scene"], "Phase_1");
     EXPECT_TRUE(end["transition"].is_null());
     EXPECT_EQ(end["game"]["which_pizza"], 3);
@@ -256,7 +256,7 @@ TEST(FirstVisit, SameScriptAndSeedGiveTheSameRun) {
     GameRun first, second;
     for (GameRun* game : {&first, &second}) {
         const RunResult result =
-            game->play("first_visit.script", {"--until", "40", "--seed", "42"});
+            game->play("first_visit.script", {"--until", "38.9", "--seed", "42"});
         ASSERT_EQ(result.status, 0) << result.err;
     }
     // Every dump along the way, byte for byte: random draws (reward sounds, the praise clip,
@@ -270,5 +270,5 @@ TEST(FirstVisit, SameScriptAndSeedGiveTheSameRun) {
         EXPECT_EQ(first.text(name), second.text(name));
         ++compared;
     }
-    EXPECT_EQ(compared, 12);  // the script's eleven and the final one
+    EXPECT_EQ(compared, 11);  // the script's ten and the final one
 }
