@@ -15,8 +15,33 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
+    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    /// Goes on to the sauces.
+    void navigate_main() override;
+    /// The next base comes in on the left belt and stops in front of the machine 3.5 s later.
+    void create_pizza();
+
+    hearth::Sprite* machine_back = nullptr;
+    hearth::Sprite* belt_left = nullptr;
+    hearth::Sprite* belt_right = nullptr;
+    hearth::Sprite* rollers[6] = {};
+    /// The stack, 1 at the bottom to 4 on top; index 0 is unused.
+    hearth::Sprite* plates[5] = {};
+    hearth::Sprite* machine = nullptr;
+    /// Bases brought in so far; the newest one is pizzas[pizza_count].
+    int pizza_count = 0;
+    /// Indexed by pizza_count, 1 to 4; index 0 is unused.
+    hearth::Sprite* pizzas[5] = {};
+    /// 0 nothing dragged, 1 to 4 the plate on the finger.
+    int drag_plate = 0;
 
 protected:
     friend class SceneFrame;
     Phase_4() = default;
+
+private:
+    /// The dragged plate reached the belt under the newest base.
+    void drop_plate(hearth::Sprite* plate);
 };
