@@ -1,9 +1,226 @@
 #include "game/scenes/production/Phase_6.h"
 
+#include <cstdio>
+#include <string>
+
+#include "game/app/Globals.h"
+#include "game/app/Random.h"
+#include "game/frame/DesignCoordinates.h"
+#include "game/frame/SceneKit.h"
+#include "game/frame/helper_class.h"
+#include "game/scenes/front/LevelScreen.h"
+#include "hearth/input/EventListener.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/time/DelayTime.h"
+#include "hearth/time/InstantActions.h"
+#include "hearth/time/MoveActions.h"
+#include "hearth/time/ScaleActions.h"
+#include "hearth/time/Sequence.h"
+#include "hearth/time/Spawn.h"
+
+using hearth::CallFunc;
+using hearth::DelayTime;
+using hearth::MoveTo;
+using hearth::ScaleTo;
+using hearth::Sequence;
+using hearth::Sprite;
+using hearth::Vec2;
+
+namespace {
+
+/// "Pizza_%d_part_<part>.png" for the pizza chosen on the selection belt.
+std::string partFile(int part) {
+    char file[64];
+    std::snprintf(file, sizeof file, "Pizza_%d_part_%d.png", which_pizza, part);
+    return file;
+}
+
+void hint(float x, float top, float delay) {
+    const Vec2 from = designPoint(x, top);
+    const Vec2 to = designPoint(x, top - 40);
+    help_phase_6->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+}
+
+/// The button looks pressed for 3.5 s.
+void press(Sprite* button) {
+    button->setTexture("Phase_2_machine_button_up.png");
+    button->stopAllActions();
+    button->runAction(Sequence::create(DelayTime::create(3.5f), CallFunc::create([button] {
+                                           button->setTexture("Phase_2_machine_button_down.png");
+                                       })));
+}
+
+/// One flight of a dropper: grow on the way to `target`, vanish, and wait at home at scale 0.
+hearth::FiniteTimeAction* flight(Vec2 target, Vec2 home) {
+    return Sequence::create(
+        hearth::Spawn::create(ScaleTo::create(0.5f, 1.0f), MoveTo::create(0.5f, target)),
+        MoveTo::create(0.0f, hiddenPoint()), ScaleTo::create(0.0f, 0.0f),
+        MoveTo::create(0.0f, home));
+}
+
+}  // namespace
+
 hearth::Scene* Phase_6::createScene() {
     return SceneFrame::createScene<Phase_6>();
 }
 
 bool Phase_6::init() {
-    return Layer::init();
+    if (!openScene({.helper = &help_phase_6, .startingValues = [this] { pizza_count = 0; }}))
+        return false;
+
+    const float s = uniformScale();
+    bg = addSprite(this, "Phase_2_bg.png", designPoint(512, 384), s, 0);
+    machine_left = addSprite(this, "Phase_2_Machine_main.png", designPoint(370, 589), s, 0);
+    machine_right = addSprite(this, "Phase_2_Machine_main.png", designPoint(869, 597), s, 0);
+    machine_back = addSprite(this, "Phase_6_Machine_back.png", designPoint(498, 546), s, 0);
+    machine_top = addSprite(this, "Phase_6_Machine_up.png", designPoint(499, 547), s, 2);
+    const Vec2 hoppers[6] = {{139, 595}, {166, 585}, {237, 585},
+                             {651, 578}, {679, 577}, {757, 592}};
+    for (int i = 0; i < 6; ++i) {
+        char file[40];
+        std::snprintf(file, sizeof file, "Phase_6_machine_vegis_%u.png",
+                      static_cast<unsigned>(arc4random() % 9 + 1));
+        hopper_vegetables[i] =
+            addSprite(this, file, designPoint(hoppers[i].x, hoppers[i].y), 0.75f, 0);
+    }
+    button_left = addSprite(this, "Phase_2_machine_button_down.png", designPoint(376, 392), s, 0);
+    button_right = addSprite(this, "Phase_2_machine_button_down.png", designPoint(912, 392), s, 0);
+    roller_back = addSprite(this, "Roller_back_part.png", designPoint(516, 81), s, 0);
+    const float wheels[4] = {136, 438, 720, 1011};
+    for (int i = 0; i < 4; ++i)
+        roller_wheels[i] = addSprite(this, "Roller_round.png", designPoint(wheels[i], 58), 1.0f, 0);
+    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 168), s, 0);
+    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
+    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 168), s, 0);
+    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    create_pizza();
+    dropper_left = addSprite(this, partFile(1).c_str(), designPoint(185, 400), 0.0f, 1);
+    dropper_right = addSprite(this, partFile(3).c_str(), designPoint(700, 400), 0.0f, 1);
+    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
+    helper_class::Scale_in_out(next_button);
+    next_button->setVisible(false);
+
+    hint(375, 470, 3.5f);  // at the left button
+    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    squeeze({{roller_back, 1.2f}});
+    scheduleUpdate();
+    scheduleOnce([this](float) { phase_5_unschedules(); }, 3.5f, "phase_5_unschedules");
+    startUpGuard(bg, 3.5f);
+    adCheck();
+    return true;
+}
+
+void Phase_6::update(float) {
+    conveyorUpdate(belt_a, belt_b);
+}
+
+void Phase_6::phase_5_schedules() {
+    scheduleUpdate();
+}
+
+void Phase_6::phase_5_unschedules() {
+    unscheduleUpdate();
+}
+
+void Phase_6::create_pizza() {
+    ++pizza_count;
+    Sprite* plate =
+        addSprite(this, "Phasse_6_pizza_plate.png", designPoint(-300, 154), uniformScale(), 0);
+    plates[pizza_count] = plate;
+    plate->setTag(pizza_count);
+    plate->stopAllActions();
+    plate->runAction(
+        Sequence::create(DelayTime::create(0.5f), MoveTo::create(3.0f, designPoint(184, 154))));
+    for (int part = 1; part <= 4; ++part) {
+        plate_parts[part - 1] =
+            addSprite(plate, partFile(part).c_str(), designPoint(120, 51), 1.0f);
+        plate_parts[part - 1]->setVisible(false);
+    }
+}
+
+void Phase_6::drop_pair(Sprite* dropper, int firstPart, Vec2 home) {
+    const Vec2 target = plates[pizza_count]->getPosition();
+    const std::string first = partFile(firstPart);
+    const std::string second = partFile(firstPart + 1);
+
+    dropper->stopAllActions();
+    dropper->runAction(Sequence::create(DelayTime::create(0.5f), flight(target, home)));
+    dropper->runAction(
+        Sequence::create(DelayTime::create(2.0f),
+                         CallFunc::create([dropper, second] { dropper->setTexture(second); }),
+                         DelayTime::create(0.5f), flight(target, home),
+                         CallFunc::create([dropper, first] { dropper->setTexture(first); })));
+
+    Sprite* landsFirst = plate_parts[firstPart - 1];
+    landsFirst->stopAllActions();
+    landsFirst->runAction(Sequence::create(DelayTime::create(1.0f), hearth::Show::create()));
+    Sprite* landsSecond = plate_parts[firstPart];
+    landsSecond->stopAllActions();
+    landsSecond->runAction(Sequence::create(DelayTime::create(3.0f), hearth::Show::create()));
+}
+
+void Phase_6::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (isReviewRunning)
+        return;
+    const std::optional<Vec2> touch = lastTouchInLayer(touches);
+    if (!touch)
+        return;
+    touch_point = *touch;
+    if (guardRunning())
+        return;
+
+    if (button_left->getBoundingBox().containsPoint(touch_point)) {
+        left_button();
+    } else if (button_right->getBoundingBox().containsPoint(touch_point)) {
+        right_button();
+    } else {
+        nextButtonTapped(touch_point);
+    }
+}
+
+void Phase_6::left_button() {
+    helper_class::Tap_sound();
+    help_phase_6->hide_hint();
+    press(button_left);
+    drop_pair(dropper_left, 1, designPoint(185, 400));
+    Sprite* plate = plates[pizza_count];
+    help_phase_6->parti_main(plate->getPosition(), 3.0f);
+    touchLock(5.0f);
+    scheduleOnce([this](float) { phase_5_schedules(); }, 3.5f, "phase_5_schedules");
+    scheduleOnce([this](float) { phase_5_unschedules(); }, 5.0f, "phase_5_unschedules");
+    hint(912, 470, 5.0f);  // at the right button
+    plate->stopAllActions();
+    plate->runAction(
+        Sequence::create(DelayTime::create(3.5f), MoveTo::create(1.5f, designPoint(703, 156))));
+}
+
+void Phase_6::right_button() {
+    helper_class::Tap_sound();
+    help_phase_6->hide_hint();
+    press(button_right);
+    drop_pair(dropper_right, 3, designPoint(700, 400));
+    Sprite* plate = plates[pizza_count];
+    help_phase_6->parti_main(plate->getPosition(), 3.0f);
+    plate->stopAllActions();
+    plate->runAction(
+        Sequence::create(DelayTime::create(3.5f), MoveTo::create(1.5f, designPoint(1300, 156))));
+    scheduleOnce([this](float) { phase_5_schedules(); }, 3.5f, "phase_5_schedules");
+    touch_listener->setEnabled(false);
+
+    if (pizza_count == 4) {
+        touchLock(5.0f);
+        next_button->runAction(Sequence::create(DelayTime::create(5.0f), hearth::Show::create()));
+        praiseAfter(this, 4.0f);
+        // The belt keeps running from here on.
+        help_phase_6->parti_full_main(5.0f);
+    } else {
+        touchLock(7.75f);
+        scheduleOnce([this](float) { phase_5_unschedules(); }, 7.75f, "phase_5_unschedules");
+        hint(375, 470, 7.75f);  // back at the left button
+        scheduleOnce([this](float) { create_pizza(); }, 4.0f, "create_pizza");
+    }
+}
+
+void Phase_6::navigate_main() {
+    // The oven arrives with the next scene.
 }

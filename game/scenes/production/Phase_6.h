@@ -15,8 +15,49 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
+    /// The belt: one step of the conveyor update a frame.
+    void update(float dt) override;
+    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    /// Goes on to the oven.
+    void navigate_main() override;
+
+    /// The next base rides in from the left to stop under the left dispenser.
+    void create_pizza();
+    /// Start and stop the belt.
+    void phase_5_schedules();
+    void phase_5_unschedules();
+
+    /// Bases created so far; the current one is plates[pizza_count].
+    int pizza_count = 0;
+    /// Indices 1 to 4.
+    hearth::Sprite* plates[5] = {};
+    /// Toppings 1 to 4 (indices 0 to 3) on the current plate, its children.
+    hearth::Sprite* plate_parts[4] = {};
+    hearth::Sprite* machine_left = nullptr;
+    hearth::Sprite* machine_right = nullptr;
+    hearth::Sprite* machine_back = nullptr;
+    hearth::Sprite* machine_top = nullptr;
+    hearth::Sprite* hopper_vegetables[6] = {};
+    hearth::Sprite* button_left = nullptr;
+    hearth::Sprite* button_right = nullptr;
+    /// The topping that flies from its dispenser to the plate; scale 0 at rest.
+    hearth::Sprite* dropper_left = nullptr;
+    hearth::Sprite* dropper_right = nullptr;
+    hearth::Sprite* roller_back = nullptr;
+    hearth::Sprite* roller_wheels[4] = {};
+    hearth::Sprite* belt_a = nullptr;
+    hearth::Sprite* belt_b = nullptr;
+    /// Where the last touch began, in node space.
+    hearth::Vec2 touch_point;
 
 protected:
     friend class SceneFrame;
     Phase_6() = default;
+
+private:
+    /// The dropper flies the pair's first part and then its second to where the plate is
+    /// now; the two parts show up on the plate as they land. `firstPart` is 1 or 3.
+    void drop_pair(hearth::Sprite* dropper, int firstPart, hearth::Vec2 home);
+    void left_button();
+    void right_button();
 };
