@@ -353,7 +353,8 @@ function flourPour(frame) {
   const d = `M${p(522, 372)} C${p(526 + wob, 330)} ${p(506 - wob, 290)} ${p(500, 240)} L${p(536, 240)} C${p(540 + wob, 290)} ${p(552 - wob, 330)} ${p(550, 372)} Z`;
   q.push(path(d, FLOUR, { stroke: FLOUR_LINE, sw: 3.5 }));
   // clouds of flour rising from the bowl
-  const puffs = frame === 1 ? [[468, 296, 22], [500, 306, 26], [540, 300, 20], [574, 292, 16]] : [[476, 300, 18], [512, 310, 24], [552, 302, 22], [446, 290, 14]];
+  // kept inside the frame's box (x 460..660) so no puff is cut by its edge
+  const puffs = frame === 1 ? [[488, 296, 20], [512, 306, 24], [546, 300, 20], [578, 292, 16]] : [[490, 300, 18], [518, 310, 22], [556, 302, 22], [480, 290, 12]];
   for (const [x, y, r] of puffs) q.push(ell(x, y, r * 1.2, r, FLOUR, { stroke: FLOUR_LINE, sw: 3 }));
   const specks = frame === 1 ? [[506, 352], [566, 340], [484, 330], [590, 318]] : [[562, 356], [496, 342], [594, 330], [474, 322]];
   for (const [x, y] of specks) q.push(ell(x, y, 4, 4, FLOUR, { stroke: FLOUR_LINE, sw: 2 }));
