@@ -35,9 +35,9 @@ std::string partFile(int part) {
     return file;
 }
 
-void hint(float x, float top, float delay) {
-    const Vec2 from = designPoint(x, top);
-    const Vec2 to = designPoint(x, top - 40);
+void hint(float fromX, float fromY, float toX, float toY, float delay) {
+    const Vec2 from = designPoint(fromX, fromY);
+    const Vec2 to = designPoint(toX, toY);
     help_phase_6->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
 }
 
@@ -100,7 +100,7 @@ bool Phase_6::init() {
     helper_class::Scale_in_out(next_button);
     next_button->setVisible(false);
 
-    hint(375, 470, 3.5f);  // at the left button
+    hint(375, 470, 375, 430, 3.5f);  // at the left button
     addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
     squeeze({{roller_back, 1.2f}});
     scheduleUpdate();
@@ -188,7 +188,7 @@ void Phase_6::left_button() {
     touchLock(5.0f);
     scheduleOnce([this](float) { phase_5_schedules(); }, 3.5f, "phase_5_schedules");
     scheduleOnce([this](float) { phase_5_unschedules(); }, 5.0f, "phase_5_unschedules");
-    hint(912, 470, 5.0f);  // at the right button
+    hint(912, 470, 912, 430, 5.0f);  // at the right button
     plate->stopAllActions();
     plate->runAction(
         Sequence::create(DelayTime::create(3.5f), MoveTo::create(1.5f, designPoint(703, 156))));
@@ -216,7 +216,7 @@ void Phase_6::right_button() {
     } else {
         touchLock(7.75f);
         scheduleOnce([this](float) { phase_5_unschedules(); }, 7.75f, "phase_5_unschedules");
-        hint(375, 470, 7.75f);  // back at the left button
+        hint(375, 470, 375, 430, 7.75f);  // back at the left button
         scheduleOnce([this](float) { create_pizza(); }, 4.0f, "create_pizza");
     }
 }
