@@ -5,6 +5,7 @@
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
 #include "game/scenes/front/LevelScreen.h"
+#include "game/scenes/production/Phase_5.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
 #include "hearth/time/DelayTime.h"
@@ -172,5 +173,5 @@ void Phase_4::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth:
 }
 
 void Phase_4::navigate_main() {
-    // The sauces arrive with the next scene.
+    replaceWithSlide(Phase_5::createScene());
 }

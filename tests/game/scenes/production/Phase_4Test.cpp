@@ -347,7 +347,7 @@ TEST_F(Phase_4Test, TouchesDuringTheGuardOrALockOrOnTheHiddenButtonDoNothing) {
     EXPECT_EQ(h.sceneName(), "Phase_4");
 }
 
-TEST_F(Phase_4Test, NextButtonSoundsAndLocksButStaysUntilTheSaucesExist) {
+TEST_F(Phase_4Test, NextButtonSoundsLocksAndSlidesToTheSauces) {
     settle();
     for (int n = 1; n <= 4; ++n)
         plateOne();
@@ -364,8 +364,13 @@ TEST_F(Phase_4Test, NextButtonSoundsAndLocksButStaysUntilTheSaucesExist) {
     EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
     h.advance(at + 0.5 - h.time());
     EXPECT_TRUE(listening());
-    h.advance(1.0);
     EXPECT_EQ(h.sceneName(), "Phase_4");
+    h.step();
+    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
+    EXPECT_EQ(h.sceneName(), "Phase_5");
+    h.advance(0.6);
+    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
+    EXPECT_EQ(h.sceneName(), "Phase_5");
 }
 
 TEST_F(Phase_4Test, BackKeySlidesToThePizzaSelection) {
@@ -389,8 +394,8 @@ TEST_F(Phase_4Test, WholeSceneForAMinuteLogsNoWarning) {
     EXPECT_LT(carry(plateOnScreen(4), {kShort}), 0);
     for (int n = 1; n <= 4; ++n)
         plateOne();
-    h.tapImage("Level_next_btn.png");
     h.advance(60.0 - h.time());
+    EXPECT_EQ(h.sceneName(), "Phase_4");
     EXPECT_EQ(h.warnings(), 0);
 }
 
