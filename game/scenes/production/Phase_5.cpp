@@ -1,9 +1,194 @@
 #include "game/scenes/production/Phase_5.h"
 
+#include "game/app/Globals.h"
+#include "game/frame/DesignCoordinates.h"
+#include "game/frame/SceneKit.h"
+#include "game/frame/helper_class.h"
+#include "game/scenes/front/LevelScreen.h"
+#include "game/scenes/production/Phase_6.h"
+#include "hearth/input/EventListener.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/time/Animate.h"
+#include "hearth/time/DelayTime.h"
+#include "hearth/time/InstantActions.h"
+#include "hearth/time/MoveActions.h"
+#include "hearth/time/RotateActions.h"
+#include "hearth/time/ScaleActions.h"
+#include "hearth/time/Sequence.h"
+
+using hearth::CallFunc;
+using hearth::DelayTime;
+using hearth::MoveTo;
+using hearth::RotateTo;
+using hearth::ScaleTo;
+using hearth::Sequence;
+using hearth::Sprite;
+using hearth::Vec2;
+
+namespace {
+
+void hint(float fromX, float fromY, float toX, float toY, float delay) {
+    const Vec2 from = designPoint(fromX, fromY);
+    const Vec2 to = designPoint(toX, toY);
+    help_level_5->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+}
+
+/// The lever goes down at once and comes back up 2.75 s later, when the pouring is done.
+void pull(Sprite* handle) {
+    handle->stopAllActions();
+    handle->runAction(RotateTo::create(0.25f, 90.0f));
+    handle->runAction(Sequence::create(DelayTime::create(2.75f), CallFunc::create([handle] {
+                                           handle->runAction(RotateTo::create(0.25f, 0.0f));
+                                       })));
+}
+
+/// The head pours for five rounds of its two frames, then goes idle.
+void pour(Sprite* spout, const char* frames) {
+    spout->stopAllActions();
+    spout->runAction(Sequence::create(DelayTime::create(0.25f), hearth::Show::create(),
+                                      frameAnimation(frames, 1, 2, 0.22f, 5),
+                                      hearth::Hide::create()));
+}
+
+/// The sauce spreads over the base while the head pours.
+void spread(Sprite* sauce) {
+    sauce->stopAllActions();
+    sauce->runAction(Sequence::create(DelayTime::create(0.25f), ScaleTo::create(2.5f, 1.0f)));
+}
+
+}  // namespace
+
 hearth::Scene* Phase_5::createScene() {
     return SceneFrame::createScene<Phase_5>();
 }
 
 bool Phase_5::init() {
-    return Layer::init();
+    if (!openScene({.helper = &help_level_5, .startingValues = [this] { step = 1; }}))
+        return false;
+
+    const float s = uniformScale();
+    bg = addSprite(this, "Phasse_5_bg.png", designPoint(512, 384), s, 0);
+    roller_back = addSprite(this, "Roller_back_part.png", designPoint(516, 81), s, 0);
+    const float wheels[4] = {136, 438, 720, 1011};
+    for (int i = 0; i < 4; ++i)
+        roller_wheels[i] = addSprite(this, "Roller_round.png", designPoint(wheels[i], 58), 1.0f, 0);
+    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 168), s, 0);
+    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
+    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 168), s, 0);
+    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    machine_body = addSprite(this, "Phasse_5_machine_main.png", designPoint(486, 515), s, 0);
+    chilli_handle = addSprite(this, "Phasse_5_machine_handel_1.png", designPoint(317, 428), s, 0);
+    chilli_handle->setAnchorPoint(Vec2(0.05f, 0.5f));
+    mayo_handle = addSprite(this, "Phasse_5_machine_handel_2.png", designPoint(848, 428), s, 0);
+    mayo_handle->setAnchorPoint(Vec2(0.05f, 0.5f));
+    chilli_spout =
+        addSprite(this, "Phasse_5_chilli_ani_machine_1.png", designPoint(209, 232), s, 2);
+    chilli_spout->setVisible(false);
+    mayo_spout =
+        addSprite(this, "Phasse_5_mayonise_machine_ani_1.png", designPoint(741, 232), s, 2);
+    mayo_spout->setVisible(false);
+    create_pizza();
+    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
+    helper_class::Scale_in_out(next_button);
+    next_button->setVisible(false);
+
+    hint(360, 520, 360, 480, 3.5f);  // at the chilli lever
+    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    squeeze({{roller_back, 1.2f}});
+    scheduleUpdate();
+    scheduleOnce([this](float) { phase_5_unschedules(); }, 3.5f, "phase_5_unschedules");
+    startUpGuard(bg, 3.5f);
+    return true;
+}
+
+void Phase_5::update(float) {
+    conveyorUpdate(belt_a, belt_b);
+}
+
+void Phase_5::phase_5_schedules() {
+    scheduleUpdate();
+}
+
+void Phase_5::phase_5_unschedules() {
+    unscheduleUpdate();
+}
+
+void Phase_5::create_pizza() {
+    ++pizza_count;
+    Sprite* plate =
+        addSprite(this, "Phasse_5_pizza_plate.png", designPoint(-300, 179), uniformScale(), 0);
+    plates[pizza_count] = plate;
+    plate->setTag(pizza_count);
+    plate->stopAllActions();
+    plate->runAction(
+        Sequence::create(DelayTime::create(0.5f), MoveTo::create(3.0f, designPoint(207, 156))));
+    chilli_layer = addSprite(plate, "Phasse_5_chilli_ani_4.png", designPoint(130, 64), 0.0f);
+    mayo_layer = addSprite(plate, "Phasse_5_mayonise_ani_4.png", designPoint(130, 64), 0.0f);
+}
+
+void Phase_5::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (guardRunning())
+        return;
+    const std::optional<Vec2> touch = lastTouchInLayer(touches);
+    if (!touch)
+        return;
+    touch_point = *touch;
+
+    if (chilli_handle->getBoundingBox().containsPoint(touch_point) && step == 1) {
+        chilli_lever();
+    } else if (mayo_handle->getBoundingBox().containsPoint(touch_point) && step == 2) {
+        mayo_lever();
+    } else {
+        nextButtonTapped(touch_point);
+    }
+}
+
+void Phase_5::chilli_lever() {
+    step = 2;
+    helper_class::Tap_sound();
+    help_level_5->parti_main(designPoint(212, 487), 2.75f);
+    help_level_5->hide_hint();
+    hint(890, 520, 890, 480, 4.5f);  // at the mayonnaise lever
+    pull(chilli_handle);
+    pour(chilli_spout, "Phasse_5_chilli_ani_machine_%d.png");
+    spread(chilli_layer);
+    Sprite* plate = plates[pizza_count];
+    plate->stopAllActions();
+    plate->runAction(
+        Sequence::create(DelayTime::create(2.75f), MoveTo::create(1.5f, designPoint(742, 156))));
+    scheduleOnce([this](float) { phase_5_schedules(); }, 2.75f, "phase_5_schedules");
+    scheduleOnce([this](float) { phase_5_unschedules(); }, 4.5f, "phase_5_unschedules");
+    touchLock(4.5f);
+}
+
+void Phase_5::mayo_lever() {
+    step = 1;
+    help_level_5->hide_hint();
+    helper_class::Tap_sound();
+    pull(mayo_handle);
+    pour(mayo_spout, "Phasse_5_mayonise_machine_ani_%d.png");
+    spread(mayo_layer);
+    help_level_5->parti_main(designPoint(746, 448), 2.75f);
+    Sprite* plate = plates[pizza_count];
+    plate->stopAllActions();
+    plate->runAction(
+        Sequence::create(DelayTime::create(2.75f), MoveTo::create(1.5f, designPoint(1300, 156))));
+    scheduleOnce([this](float) { phase_5_schedules(); }, 2.75f, "phase_5_schedules");
+
+    if (pizza_count == 4) {
+        help_level_5->parti_full_main(3.0f);
+        next_button->runAction(Sequence::create(DelayTime::create(3.0f), hearth::Show::create()));
+        praiseAfter(this, 2.0f);
+        // The belt keeps running from here on.
+        touchLock(3.0f);
+    } else {
+        scheduleOnce([this](float) { phase_5_unschedules(); }, 6.0f, "phase_5_unschedules");
+        hint(360, 520, 360, 480, 6.0f);  // back at the chilli lever
+        scheduleOnce([this](float) { create_pizza(); }, 2.75f, "create_pizza");
+        touchLock(6.0f);
+    }
+}
+
+void Phase_5::navigate_main() {
+    replaceWithSlide(Phase_6::createScene());
 }

@@ -15,8 +15,45 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
+    /// The belt: one step of the conveyor update a frame.
+    void update(float dt) override;
+    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    /// Goes on to the toppings.
+    void navigate_main() override;
+
+    /// The next base rides in from the left to stop under the chilli head.
+    void create_pizza();
+    /// Start and stop the belt.
+    void phase_5_schedules();
+    void phase_5_unschedules();
+
+    /// The lever to pull next: 1 chilli, 2 mayonnaise.
+    int step = 0;
+    /// Bases created so far; the current one is plates[pizza_count].
+    int pizza_count = 0;
+    /// Indices 1 to 4.
+    hearth::Sprite* plates[5] = {};
+    /// The sauces on the current plate, its children; they grow from scale 0 as they pour.
+    hearth::Sprite* chilli_layer = nullptr;
+    hearth::Sprite* mayo_layer = nullptr;
+    hearth::Sprite* roller_back = nullptr;
+    hearth::Sprite* roller_wheels[4] = {};
+    hearth::Sprite* belt_a = nullptr;
+    hearth::Sprite* belt_b = nullptr;
+    hearth::Sprite* machine_body = nullptr;
+    hearth::Sprite* chilli_handle = nullptr;
+    hearth::Sprite* mayo_handle = nullptr;
+    /// The pouring under each head; hidden while idle.
+    hearth::Sprite* chilli_spout = nullptr;
+    hearth::Sprite* mayo_spout = nullptr;
+    /// Where the last touch began, in node space.
+    hearth::Vec2 touch_point;
 
 protected:
     friend class SceneFrame;
     Phase_5() = default;
+
+private:
+    void chilli_lever();
+    void mayo_lever();
 };
