@@ -6,6 +6,7 @@
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
 #include "game/scenes/front/LevelScreen.h"
+#include "game/scenes/production/Phase_2.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
 #include "hearth/time/DelayTime.h"
@@ -326,5 +327,5 @@ void Phase_1::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth:
 }
 
 void Phase_1::navigate_main() {
-    // Phase 2 arrives with the next scenes.
+    replaceWithSlide(Phase_2::createScene());
 }

@@ -1,9 +1,263 @@
 #include "game/scenes/production/Phase_2.h"
 
+#include "game/app/Globals.h"
+#include "game/frame/DesignCoordinates.h"
+#include "game/frame/SceneKit.h"
+#include "game/frame/helper_class.h"
+#include "game/scenes/front/LevelScreen.h"
+#include "game/scenes/production/Phase_3.h"
+#include "hearth/base/Assert.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/time/Animate.h"
+#include "hearth/time/DelayTime.h"
+#include "hearth/time/InstantActions.h"
+#include "hearth/time/MoveActions.h"
+#include "hearth/time/RotateActions.h"
+#include "hearth/time/ScaleActions.h"
+#include "hearth/time/Sequence.h"
+#include "hearth/time/Spawn.h"
+
+using hearth::CallFunc;
+using hearth::DelayTime;
+using hearth::MoveTo;
+using hearth::ScaleTo;
+using hearth::Sequence;
+using hearth::Sprite;
+using hearth::Vec2;
+
+namespace {
+
+void hint(float fromX, float fromY, float toX, float toY, float delay) {
+    const Vec2 from = designPoint(fromX, fromY);
+    const Vec2 to = designPoint(toX, toY);
+    help_level_2->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+}
+
+/// The machine's button stays pressed while its machine works.
+void pressButton(Sprite* button, float working) {
+    button->setTexture("Phase_2_machine_button_up.png");
+    button->stopAllActions();
+    button->runAction(Sequence::create(DelayTime::create(working), CallFunc::create([button] {
+                                           button->setTexture("Phase_2_machine_button_down.png");
+                                       })));
+}
+
+/// The hopper runs empty while the machine makes its balls.
+void emptyHopper(Sprite* hopper, float working) {
+    hopper->stopAllActions();
+    hopper->runAction(
+        Sequence::create(DelayTime::create(0.5f), ScaleTo::create(working, 1.0f, 0.0f)));
+}
+
+}  // namespace
+
 hearth::Scene* Phase_2::createScene() {
     return SceneFrame::createScene<Phase_2>();
 }
 
 bool Phase_2::init() {
-    return Layer::init();
+    if (!openScene({.helper = &help_level_2, .startingValues = [this] {
+                        step = 1;
+                        ball_count = 1;
+                    }}))
+        return false;
+
+    const float s = uniformScale();
+    bg = addSprite(this, "Phase_2_bg.png", designPoint(512, 384), s, 0);
+    machine_left = addSprite(this, "Phase_2_Machine_main.png", designPoint(370, 589), s, 0);
+    machine_right = addSprite(this, "Phase_2_Machine_main.png", designPoint(869, 597), s, 0);
+    machine_back = addSprite(this, "Phase_2_Machine_back.png", designPoint(520, 391), s, 0);
+    hopper_left = addSprite(this, "Phase_2_Machine_mixer_2.png", designPoint(203, 573), 1.0f, 0);
+    hopper_left->setScaleY(0.0f);
+    hopper_left->setAnchorPoint(Vec2(0.5f, 0.1f));
+    hopper_right = addSprite(this, "Phase_2_Machine_mixer_2.png", designPoint(703, 573), 1.0f, 0);
+    hopper_right->setScaleY(0.0f);
+    hopper_right->setAnchorPoint(Vec2(0.5f, 0.1f));
+    machine_top = addSprite(this, "Phase_2_Machine_up.png", designPoint(544, 540), s, 2);
+    button_left = addSprite(this, "Phase_2_machine_button_down.png", designPoint(376, 392), s, 0);
+    button_right = addSprite(this, "Phase_2_machine_button_down.png", designPoint(912, 392), s, 0);
+    belt_back = addSprite(this, "Roller_back_part.png", designPoint(516, 81), s, 0);
+    const Vec2 rollerAt[] = {designPoint(136, 58), designPoint(438, 58), designPoint(720, 58),
+                             designPoint(1011, 58)};
+    for (Sprite*& roller : rollers)
+        roller = addSprite(this, "Roller_round.png", Vec2(), 1.0f, 0);
+    for (std::size_t i = 0; i < rollers.size(); ++i)
+        rollers[i]->setPosition(rollerAt[i]);
+    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 168), s, 0);
+    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
+    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 168), s, 0);
+    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    bowl = addSprite(this, "Phase_2_bowlFront.png", designPoint(-300, 208), s, 2);
+    bowl_back = addSprite(bowl, "Phase_2_bowlBack.png", designPoint(111, 91), 1.0f, -1);
+    bowl_dough = addSprite(bowl, "Phase_2_dough_in_bowl.png", designPoint(199, 105), 1.0f, -1);
+    bowl_dough->setAnchorPoint(Vec2(0.9f, 0.6f));
+    pour_left = addSprite(this, "Phase_2_machine_ani_1.png", designPoint(162, 585), s, 2);
+    pour_left->setVisible(false);
+    pour_right = addSprite(this, "Phase_2_machine_ani_1.png", designPoint(612, 577), s, 2);
+    pour_right->setVisible(false);
+    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
+    helper_class::Scale_in_out(next_button);
+    next_button->setVisible(false);
+
+    // The bowl slides in from the left edge, without easing.
+    bowl->runAction(
+        Sequence::create(DelayTime::create(0.25f), MoveTo::create(0.5f, designPoint(100, 208))));
+
+    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    // The background is wide enough by itself; only the belt's frame needs stretching.
+    squeeze({{belt_back, 1.2f}});
+    scheduleUpdate();
+    startUpGuard(bg, 1.2f);
+    return true;
+}
+
+void Phase_2::update(float) {
+    conveyorUpdate(belt_a, belt_b);
+}
+
+void Phase_2::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (guardRunning())
+        return;
+    const std::optional<Vec2> touch = lastTouchInLayer(touches);
+    if (!touch)
+        return;
+    const Vec2 point = *touch;
+
+    // A touch on the bowl is the bowl's, whatever state it is in.
+    if (bowl->getBoundingBox().containsPoint(point)) {
+        if (bowl->getOpacity() == 255 && step == 1) {
+            helper_class::Tap_sound();
+            drag_item = 1;
+            hint(172, 675, 172, 635, 0.0f);  // at the left hopper
+        } else if (bowl->getOpacity() == 254 && step == 3) {
+            helper_class::Tap_sound();
+            drag_item = 2;
+            hint(694, 675, 694, 635, 0.0f);  // at the right hopper
+        }
+        return;
+    }
+    if (button_left->getBoundingBox().containsPoint(point) && step == 2) {
+        startLeftMachine();
+    } else if (button_right->getBoundingBox().containsPoint(point) && step == 4) {
+        startRightMachine();
+    } else {
+        nextButtonTapped(point);
+    }
+}
+
+void Phase_2::startLeftMachine() {
+    step = 3;
+    help_level_2->hide_hint();
+
+    // The bowl waits off screen to the right, full again, for the right machine.
+    bowl->setPosition(designPoint(1300, 208));
+    bowl_dough->setScale(1.0f);
+    bowl->setLocalZOrder(2);
+
+    pressButton(button_left, 10.0f);
+    helper_class::Tap_sound();
+    schedule([this](float) { create_pizza_ball(); }, 2.0f, 4, 0.5f, "create_pizza_ball");
+    emptyHopper(hopper_left, 10.0f);
+    touchLock(10.5f);
+
+    bowl->stopAllActions();
+    bowl->runAction(
+        Sequence::create(DelayTime::create(15.0f), MoveTo::create(0.5f, designPoint(900, 208))));
+    help_level_2->parti_main(designPoint(201, 438), 10.0f);
+}
+
+void Phase_2::startRightMachine() {
+    step = 5;
+    help_level_2->hide_hint();
+
+    pressButton(button_right, 8.0f);
+    helper_class::Tap_sound();
+    schedule([this](float) { create_pizza_ball(); }, 1.5f, 4, 0.5f, "create_pizza_ball");
+    emptyHopper(hopper_right, 8.0f);
+    touchLock(8.5f);
+
+    help_level_2->parti_full_main(9.0f);
+    next_button->runAction(Sequence::create(DelayTime::create(9.0f), hearth::Show::create()));
+    praiseAfter(this, 7.5f);
+    help_level_2->parti_main(designPoint(693, 418), 8.0f);
+}
+
+void Phase_2::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    const std::optional<Vec2> point = lastTouchInLayer(touches);
+    if (drag_item == 0 || !point)
+        return;
+    bowl->setPosition(*point);
+    const hearth::Rect hopper =
+        drag_item == 1 ? designRect(26, 580, 75, 75) : designRect(582, 583, 75, 75);
+    if (bowl->getBoundingBox().intersectsRect(hopper))
+        pourInto(drag_item == 2);
+}
+
+void Phase_2::pourInto(bool right) {
+    help_level_2->hide_hint();
+    step = right ? 4 : 2;
+    bowl->setLocalZOrder(1);
+
+    // Tipped over the hopper, then out of sight once empty.
+    bowl->setPosition(right ? designPoint(519, 643) : designPoint(49, 669));
+    bowl->setRotation(50.0f);
+    bowl->runAction(Sequence::create(DelayTime::create(2.0f), MoveTo::create(0.0f, hiddenPoint()),
+                                     hearth::RotateTo::create(0.0f, 0.0f)));
+
+    bowl_dough->stopAllActions();
+    bowl_dough->runAction(ScaleTo::create(2.0f, 0.0f));
+
+    Sprite* pour = right ? pour_right : pour_left;
+    pour->setLocalZOrder(1);
+    pour->stopAllActions();
+    pour->runAction(Sequence::create(frameAnimation("Phase_2_machine_ani_%d.png", 1, 2, 0.2f, 5),
+                                     MoveTo::create(0.0f, hiddenPoint())));
+    pour->setVisible(true);
+
+    Sprite* hopper = right ? hopper_right : hopper_left;
+    hopper->stopAllActions();
+    hopper->runAction(ScaleTo::create(2.3f, 1.0f, 1.0f));
+
+    touchLock(2.0f);
+
+    if (right) {
+        help_level_2->parti_main(designPoint(695, 419), 2.0f);
+        hint(912, 470, 912, 430, 2.0f);  // at the right button
+    } else {
+        help_level_2->parti_main(designPoint(207, 586), 2.0f);
+        hint(375, 470, 375, 430, 2.0f);  // at the left button
+    }
+
+    bowl->setOpacity(right ? 253 : 254);
+    drag_item = 0;
+}
+
+void Phase_2::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (drag_item == 0 || !lastTouchInLayer(touches))
+        return;
+    // Short of the hopper: back at once; the hint keeps pointing where to go.
+    bowl->setPosition(drag_item == 1 ? designPoint(100, 208) : designPoint(900, 208));
+    drag_item = 0;
+}
+
+void Phase_2::create_pizza_ball() {
+    HEARTH_ASSERT(ball_count >= 1 && ball_count < static_cast<int>(balls.size()),
+                  "each machine makes five balls, ten in all");
+    // The bowl's mark says which machine was filled last.
+    const bool right = bowl->getOpacity() == 253;
+    const float startX = right ? 700.0f : 195.0f;
+    const float travel = right ? 4.0f : 7.5f;
+
+    Sprite* ball = addSprite(this, "Phase_2_pizza_ball.png", designPoint(startX, 397), 0.0f, 0);
+    balls[ball_count] = ball;
+    ball->stopAllActions();
+    ball->runAction(
+        Sequence::create(hearth::Spawn::create(ScaleTo::create(0.3f, 1.0f),
+                                               MoveTo::create(0.5f, designPoint(startX, 172))),
+                         MoveTo::create(travel, designPoint(1300, 172))));
+    ++ball_count;
+}
+
+void Phase_2::navigate_main() {
+    replaceWithSlide(Phase_3::createScene());
 }

@@ -424,7 +424,7 @@ TEST_F(Phase_1Test, MixerStartsAndASecondTapStartsItAgain) {
     EXPECT_NEAR(*vocals[1]->stoppedAt, vocals[1]->time + 2.0, 2 * Harness::kFrame);
 }
 
-TEST_F(Phase_1Test, NextButtonSoundsAndLocksButStaysUntilPhaseTwoExists) {
+TEST_F(Phase_1Test, NextButtonSoundsLocksAndSlidesToTheDoughBallMachines) {
     playAllDrops();
     h.tapImage("Phase_1_machine_btn.png");
     h.advance(1.25);
@@ -441,9 +441,13 @@ TEST_F(Phase_1Test, NextButtonSoundsAndLocksButStaysUntilPhaseTwoExists) {
 
     h.advance(at + 0.5 - h.time());
     EXPECT_TRUE(listening());
-    h.advance(1.0);
     EXPECT_EQ(h.sceneName(), "Phase_1");
+    h.step();
+    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
+    EXPECT_EQ(h.sceneName(), "Phase_2");
+    h.advance(0.6);
     EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
+    EXPECT_EQ(h.sceneName(), "Phase_2");
 }
 
 TEST_F(Phase_1Test, BackKeySlidesToThePizzaSelection) {
@@ -470,7 +474,7 @@ TEST_F(Phase_1Test, WholeSceneForAMinuteLogsNoWarning) {
     h.advance(1.5);
     h.tapImage("Level_next_btn.png");
     h.advance(60.0 - h.time());
-    EXPECT_EQ(h.sceneName(), "Phase_1");
+    EXPECT_EQ(h.sceneName(), "Phase_2");
     EXPECT_EQ(h.warnings(), 0);
 }
 
