@@ -1,9 +1,175 @@
 #include "game/scenes/production/Phase_3.h"
 
+#include "game/app/Globals.h"
+#include "game/frame/DesignCoordinates.h"
+#include "game/frame/SceneKit.h"
+#include "game/frame/helper_class.h"
+#include "game/scenes/front/LevelScreen.h"
+#include "game/scenes/production/Phase_4.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/time/DelayTime.h"
+#include "hearth/time/InstantActions.h"
+#include "hearth/time/MoveActions.h"
+#include "hearth/time/RotateActions.h"
+#include "hearth/time/Sequence.h"
+
+using hearth::CallFunc;
+using hearth::DelayTime;
+using hearth::MoveTo;
+using hearth::RotateTo;
+using hearth::Sequence;
+using hearth::Sprite;
+using hearth::Vec2;
+
+namespace {
+
+void hint(float fromX, float fromY, float toX, float toY, float delay) {
+    const Vec2 from = designPoint(fromX, fromY);
+    const Vec2 to = designPoint(toX, toY);
+    help_phase_3->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+}
+
+/// The hand on the handle, for a first pull.
+void handleHint(float delay) {
+    hint(502, 320, 502, 280, delay);
+}
+
+/// The light changes half a second into the pull, when the handle is half way round.
+void switchLight(Sprite* light, const char* file) {
+    light->stopAllActions();
+    light->runAction(Sequence::create(
+        DelayTime::create(0.5f), CallFunc::create([light, file] { light->setTexture(file); })));
+}
+
+}  // namespace
+
 hearth::Scene* Phase_3::createScene() {
     return SceneFrame::createScene<Phase_3>();
 }
 
 bool Phase_3::init() {
-    return Layer::init();
+    if (!openScene({.helper = &help_phase_3, .startingValues = [this] { ball_index = 0; }}))
+        return false;
+
+    const float s = uniformScale();
+    bg = addSprite(this, "Phase_3_bg.png", designPoint(512, 384), s, 0);
+    belt_back = addSprite(this, "Roller_back_part.png", designPoint(516, 81), s, 0);
+    for (Sprite*& roller : rollers)
+        roller = addSprite(this, "Roller_round.png", Vec2(), 1.0f, 0);
+    const float rollerX[4] = {136, 438, 720, 1011};
+    for (int i = 0; i < 4; ++i)
+        rollers[i]->setPosition(designPoint(rollerX[i], 58));
+    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 168), s, 0);
+    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
+    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 168), s, 0);
+    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    create_pizza_ball();
+    press_body = addSprite(this, "Phase_3_machine_main.png", designPoint(509, 227), s, 2);
+    press_light = addSprite(this, "Phase_3_machine_red_light.png", designPoint(574, 265), s, 2);
+    press_handle = addSprite(this, "Phase_3_machine_handle.png", designPoint(506, 228), s, 2);
+    press_handle->setAnchorPoint(Vec2(0.5f, 0.95f));
+    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
+    helper_class::Scale_in_out(next_button);
+    next_button->setVisible(false);
+
+    handleHint(4.0f);  // once the first ball has arrived
+    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    squeeze({{bg, 1.2f}, {belt_back, 1.2f}});
+    scheduleUpdate();
+    startUpGuard(bg, 4.0f);
+    adCheck();
+    return true;
+}
+
+void Phase_3::update(float) {
+    conveyorUpdate(belt_a, belt_b);
+}
+
+void Phase_3::phase_3_unschedules() {
+    unscheduleUpdate();
+}
+
+void Phase_3::create_pizza_ball() {
+    const int n = ++ball_index;
+    const float s = uniformScale();
+    balls[n] = addSprite(this, "Phase_3_dough_ball.png", designPoint(-300, 161), s, 0);
+    plates[n] = addSprite(this, "Phase_3_dough_plate.png", designPoint(510, 158), s, 0);
+    balls[n]->stopAllActions();
+    balls[n]->runAction(MoveTo::create(4.0f, designPoint(295, 161)));
+    scheduleOnce([this](float) { phase_3_unschedules(); }, 4.0f, "phase_3_unschedules");
+}
+
+void Phase_3::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (isReviewRunning || guardRunning())
+        return;
+    const std::optional<Vec2> touch = lastTouchInLayer(touches);
+    if (!touch)
+        return;
+    const Vec2 point = *touch;
+
+    if (press_handle->getBoundingBox().containsPoint(point)) {
+        if (press_handle->getOpacity() == 255)
+            first_pull();
+        else if (press_handle->getOpacity() == 254)
+            second_pull();
+        return;
+    }
+    nextButtonTapped(point);
+}
+
+void Phase_3::first_pull() {
+    const int n = ball_index;
+    scheduleUpdate();
+    help_phase_3->hide_hint();
+    hint(502, 400, 502, 360, 1.0f);
+    helper_class::Tap_sound();
+    press_handle->stopAllActions();
+    press_handle->runAction(RotateTo::create(0.5f, 180.0f));
+    help_phase_3->parti_main(press_body->getPosition(), 0.2f);
+    switchLight(press_light, "Phase_3_machine_green_light.png");
+    balls[n]->stopAllActions();
+    balls[n]->runAction(Sequence::create(MoveTo::create(1.0f, Vec2(510 * scaleFactorX(), 161)),
+                                         MoveTo::create(0.0f, hiddenPoint())));
+    touchLock(1.0f);
+    scheduleOnce([this](float) { phase_3_unschedules(); }, 1.0f, "phase_3_unschedules");
+    press_handle->setOpacity(254);
+}
+
+void Phase_3::second_pull() {
+    const int n = ball_index;
+    scheduleUpdate();
+    help_phase_3->parti_main(press_body->getPosition(), 0.2f);
+    help_phase_3->hide_hint();
+    ++press_count;
+    press_handle->stopAllActions();
+    press_handle->runAction(RotateTo::create(0.5f, 360.0f));
+    switchLight(press_light, "Phase_3_machine_red_light.png");
+    plates[n]->stopAllActions();
+    plates[n]->runAction(MoveTo::create(3.0f, Vec2(1300 * scaleFactorX(), 161)));
+
+    if (press_count == 4) {
+        scheduleOnce([this](float) { phase_3_unschedules(); }, 3.0f, "phase_3_unschedules");
+        next_button->runAction(Sequence::create(DelayTime::create(2.0f), hearth::Show::create()));
+        praiseAfter(this, 3.0f);
+        help_phase_3->parti_full_main(3.0f);
+        touchLock(3.0f);
+        press_handle->setOpacity(250);
+    } else {
+        touchLock(4.3f);
+        handleHint(4.3f);
+        scheduleOnce([this](float) { create_pizza_ball(); }, 0.5f, "create_pizza_ball");
+        press_handle->setOpacity(255);
+    }
+}
+
+void Phase_3::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    lastTouchInLayer(touches);
+}
+
+void Phase_3::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    lastTouchInLayer(touches);
+}
+
+void Phase_3::navigate_main() {
+    replaceWithSlide(Phase_4::createScene());
 }

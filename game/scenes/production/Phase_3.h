@@ -1,10 +1,11 @@
-/// The third production scene: dough balls ride in on the belt to the press, the player
-/// taps the press to flatten each one into a base, which then rides on.
+/// The third production scene: dough balls ride in on the belt to the press; the player pulls
+/// its handle twice per ball (in, then out as a pressed plate), four balls in all.
 /// A layer owned by its engine scene; its sprite fields are plain pointers to its children.
 #pragma once
 
+#include <array>
+
 #include "game/frame/SceneFrame.h"
-#include "hearth/math/Vec2.h"
 
 namespace hearth {
 class Sprite;
@@ -15,8 +16,43 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
+    /// Scrolls the belt, a fixed step every frame, while scheduled.
+    void update(float dt) override;
+    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    /// Goes on to plating the bases.
+    void navigate_main() override;
+    /// The next ball rides in to the press, with its plate waiting under it; the belt stops
+    /// when the ball does.
+    void create_pizza_ball();
+    /// Stops the belt.
+    void phase_3_unschedules();
+
+    /// Second pulls made so far.
+    int press_count = 0;
+    /// Balls made so far; the newest ball and plate are at this index (1 to 4).
+    int ball_index = 0;
+    std::array<hearth::Sprite*, 5> balls{};
+    std::array<hearth::Sprite*, 5> plates{};
+    hearth::Sprite* belt_back = nullptr;
+    hearth::Sprite* belt_a = nullptr;
+    hearth::Sprite* belt_b = nullptr;
+    std::array<hearth::Sprite*, 4> rollers{};
+    hearth::Sprite* press_body = nullptr;
+    /// Its opacity records the press state: 255 ready for a first pull, 254 for a second,
+    /// 250 all four pressed.
+    hearth::Sprite* press_handle = nullptr;
+    hearth::Sprite* press_light = nullptr;
 
 protected:
     friend class SceneFrame;
     Phase_3() = default;
+
+private:
+    /// The ball goes into the press and the light turns green.
+    void first_pull();
+    /// The pressed plate rides off, the light turns red, and the next ball comes (or the
+    /// next button after the fourth).
+    void second_pull();
 };
