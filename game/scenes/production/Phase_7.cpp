@@ -1,9 +1,170 @@
 #include "game/scenes/production/Phase_7.h"
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "game/app/Globals.h"
+#include "game/frame/DesignCoordinates.h"
+#include "game/frame/SceneKit.h"
+#include "game/frame/helper_class.h"
+#include "game/scenes/front/LevelScreen.h"
+#include "hearth/input/EventListener.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/time/Animate.h"
+#include "hearth/time/DelayTime.h"
+#include "hearth/time/InstantActions.h"
+#include "hearth/time/MoveActions.h"
+#include "hearth/time/Repeat.h"
+#include "hearth/time/RotateActions.h"
+#include "hearth/time/Sequence.h"
+
+using hearth::CallFunc;
+using hearth::DelayTime;
+using hearth::MoveTo;
+using hearth::RotateTo;
+using hearth::Sequence;
+using hearth::Sprite;
+using hearth::Vec2;
+
+namespace {
+
+/// "Level_main_pizza_<which_pizza><suffix>.png": the raw pizza, or the baked one.
+std::string pizzaFile(const char* suffix) {
+    char file[64];
+    std::snprintf(file, sizeof file, "Level_main_pizza_%d%s.png", which_pizza, suffix);
+    return file;
+}
+
+/// The hand over the knob, shown after `delay`.
+void knobHint(float delay) {
+    const Vec2 from = designPoint(709, 300);
+    const Vec2 to = designPoint(709, 260);
+    help_level_7->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+}
+
+}  // namespace
+
 hearth::Scene* Phase_7::createScene() {
     return SceneFrame::createScene<Phase_7>();
 }
 
 bool Phase_7::init() {
-    return Layer::init();
+    if (!openScene({.helper = &help_level_7, .startingValues = [this] { pizza_count = 0; }}))
+        return false;
+
+    const float s = uniformScale();
+    bg = addSprite(this, "Phase_7_bg.png", designPoint(512, 384), s, 0);
+    roller_back = addSprite(this, "Roller_back_part.png", designPoint(516, 71), s, 0);
+    const float wheels[4] = {136, 438, 720, 1011};
+    for (int i = 0; i < 4; ++i)
+        roller_wheels[i] = addSprite(this, "Roller_round.png", designPoint(wheels[i], 48), 1.0f, 0);
+    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 158), s, 0);
+    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
+    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 158), s, 0);
+    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    oven = addSprite(this, "Phase_7_owen_main.png", designPoint(518, 247), s, 2);
+    oven_knob = addSprite(this, "Phase_7_owen_button.png", designPoint(709, 182), s, 2);
+    oven_knob->setRotation(-50.0f);
+    oven_light = addSprite(this, "Phase_7_owen_button_red.png", designPoint(667, 338), s, 2);
+    oven_needle = addSprite(this, "Phase_7_owen_needle.png", designPoint(707, 273), s, 2);
+    create_pizza();
+    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
+    helper_class::Scale_in_out(next_button);
+    next_button->setVisible(false);
+
+    knobHint(4.5f);
+    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    squeeze({{roller_back, 1.2f}, {bg, 1.2f}});
+    scheduleUpdate();
+    scheduleOnce([this](float) { phase_5_unschedules(); }, 4.5f, "phase_5_unschedules");
+    startUpGuard(bg, 4.5f);  // the first pizza is in the oven by then
+    return true;
+}
+
+void Phase_7::update(float) {
+    conveyorUpdate(belt_a, belt_b);
+}
+
+void Phase_7::phase_5_schedules() {
+    scheduleUpdate();
+}
+
+void Phase_7::phase_5_unschedules() {
+    unscheduleUpdate();
+}
+
+void Phase_7::create_pizza() {
+    ++pizza_count;
+    Sprite* pizza =
+        addSprite(this, pizzaFile("").c_str(), designPoint(-300, 165), uniformScale(), 0);
+    pizzas[pizza_count] = pizza;
+    pizza->setTag(pizza_count);
+    pizza->stopAllActions();
+    pizza->runAction(
+        Sequence::create(DelayTime::create(0.5f), MoveTo::create(4.0f, designPoint(491, 165))));
+
+    const Vec2 puffs[3] = {{68, 203}, {146, 180}, {232, 203}};
+    for (int i = 0; i < 3; ++i) {
+        smoke_puffs[i] =
+            addSprite(pizza, "Phase_7_smoke_ani_1.png", designPoint(puffs[i].x, puffs[i].y), 1.0f);
+        smoke_puffs[i]->setVisible(false);
+        smoke_puffs[i]->runAction(
+            hearth::RepeatForever::create(frameAnimation("Phase_7_smoke_ani_%d.png", 1, 3, 0.2f)));
+    }
+}
+
+void Phase_7::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (guardRunning())
+        return;
+    const std::optional<Vec2> touch = lastTouchInLayer(touches);
+    if (!touch)
+        return;
+    touch_point = *touch;
+
+    if (oven_knob->getBoundingBox().containsPoint(touch_point)) {
+        bake();
+    } else {
+        nextButtonTapped(touch_point);
+    }
+}
+
+void Phase_7::bake() {
+    helper_class::Tap_sound();
+    help_level_7->hide_hint();
+    Sprite* pizza = pizzas[pizza_count];
+    pizza->setTexture(pizzaFile("_backed"));
+    help_level_7->parti_main(oven->getPosition(), 2.75f);
+    oven_light->setTexture("Phase_7_owen_button_green.png");
+
+    oven_knob->stopAllActions();
+    oven_knob->runAction(Sequence::create(RotateTo::create(0.25f, 50.0f), DelayTime::create(2.75f),
+                                          RotateTo::create(0.25f, -50.0f)));
+    oven_light->stopAllActions();
+    oven_light->runAction(Sequence::create(
+        DelayTime::create(3.0f),
+        CallFunc::create([this] { oven_light->setTexture("Phase_7_owen_button_red.png"); })));
+    pizza->stopAllActions();
+    pizza->runAction(
+        Sequence::create(DelayTime::create(3.0f), MoveTo::create(1.5f, designPoint(930, 165)),
+                         DelayTime::create(1.0f), MoveTo::create(3.0f, designPoint(1300, 165))));
+    for (Sprite* puff : smoke_puffs)
+        puff->runAction(Sequence::create(DelayTime::create(3.25f), hearth::Show::create()));
+
+    if (pizza_count == 4) {
+        help_level_7->parti_full_main(8.0f);
+        next_button->runAction(Sequence::create(DelayTime::create(8.0f), hearth::Show::create()));
+        praiseAfter(this, 7.0f);
+        touchLock(8.0f);
+    } else {
+        knobHint(11.5f);
+        touchLock(11.5f);
+        scheduleOnce([this](float) { create_pizza(); }, 6.5f, "create_pizza");
+    }
+    scheduleOnce([this](float) { phase_5_schedules(); }, 3.0f, "phase_5_schedules");
+    scheduleOnce([this](float) { phase_5_unschedules(); }, 11.5f, "phase_5_unschedules");
+}
+
+void Phase_7::navigate_main() {
+    // The boxing arrives with the next scene.
 }

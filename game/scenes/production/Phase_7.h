@@ -1,16 +1,56 @@
-/// The seventh production scene: the topped pizzas go into the oven and come out baked.
+/// The seventh production scene: four topped pizzas ride on the belt into the oven one at a
+/// time; turning the knob bakes the one inside, which rolls out steaming as the next comes in.
 /// A layer owned by its engine scene; its sprite fields are plain pointers to its children.
 #pragma once
 
 #include "game/frame/SceneFrame.h"
+#include "hearth/math/Vec2.h"
+
+namespace hearth {
+class Sprite;
+}  // namespace hearth
 
 class Phase_7 : public SceneFrame {
 public:
     static hearth::Scene* createScene();
 
     bool init() override;
+    /// The belt: one step of the conveyor update a frame.
+    void update(float dt) override;
+    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    /// Goes on to the boxing.
+    void navigate_main() override;
+
+    /// The next pizza rides in from the left into the oven, with its steam hidden on it.
+    void create_pizza();
+    /// Start and stop the belt.
+    void phase_5_schedules();
+    void phase_5_unschedules();
+
+    /// Pizzas created so far; the current one is pizzas[pizza_count].
+    int pizza_count = 0;
+    /// Indices 1 to 4.
+    hearth::Sprite* pizzas[5] = {};
+    /// The steam over the current pizza, its children; animating from creation, hidden until
+    /// the pizza leaves the oven.
+    hearth::Sprite* smoke_puffs[3] = {};
+    hearth::Sprite* oven = nullptr;
+    hearth::Sprite* oven_knob = nullptr;
+    /// Red while idle, green while baking.
+    hearth::Sprite* oven_light = nullptr;
+    hearth::Sprite* oven_needle = nullptr;
+    hearth::Sprite* roller_back = nullptr;
+    hearth::Sprite* roller_wheels[4] = {};
+    hearth::Sprite* belt_a = nullptr;
+    hearth::Sprite* belt_b = nullptr;
+    /// Where the last accepted touch began, in node space.
+    hearth::Vec2 touch_point;
 
 protected:
     friend class SceneFrame;
     Phase_7() = default;
+
+private:
+    /// Turning the knob: bakes the pizza in the oven and sends it on.
+    void bake();
 };
