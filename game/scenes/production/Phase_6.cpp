@@ -9,6 +9,7 @@
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
 #include "game/scenes/front/LevelScreen.h"
+#include "game/scenes/production/Phase_7.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
@@ -222,5 +223,5 @@ void Phase_6::right_button() {
 }
 
 void Phase_6::navigate_main() {
-    // The oven arrives with the next scene.
+    replaceWithSlide(Phase_7::createScene());
 }

@@ -392,7 +392,7 @@ TEST_F(Phase_6Test, NextButtonLeadsOnAfterTheLastBase) {
     EXPECT_EQ(h.sceneName(), "Phase_6");
     h.step();
     h.step();
-    EXPECT_EQ(h.sceneName(), "Phase_6") << "stays until the oven scene exists";
+    EXPECT_TRUE(isSlide("Phase_7"));
 }
 
 TEST_F(Phase_6Test, BackKeySlidesToThePizzaSelection) {
