@@ -1,9 +1,90 @@
 #include "game/scenes/delivery/Order_scean.h"
 
+#include <cstdio>
+
+#include "game/app/Globals.h"
+#include "game/frame/DesignCoordinates.h"
+#include "game/frame/SceneKit.h"
+#include "game/frame/helper_class.h"
+#include "game/scenes/front/Main_Scrren.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/time/DelayTime.h"
+#include "hearth/time/InstantActions.h"
+#include "hearth/time/MoveActions.h"
+#include "hearth/time/Repeat.h"
+#include "hearth/time/Sequence.h"
+
+using hearth::DelayTime;
+using hearth::Sequence;
+using hearth::Vec2;
+
+namespace {
+
+/// Open eyes for half a second, then 3 s with them shut, over and over.
+void blink(hearth::Sprite* overlay) {
+    overlay->stopAllActions();
+    overlay->runAction(hearth::RepeatForever::create(
+        Sequence::create(hearth::Show::create(), DelayTime::create(0.5f), hearth::Hide::create(),
+                         DelayTime::create(3.0f))));
+}
+
+}  // namespace
+
 hearth::Scene* Order_scean::createScene() {
     return SceneFrame::createScene<Order_scean>();
 }
 
 bool Order_scean::init() {
-    return Layer::init();
+    Opening opening;
+    opening.helper = &help_order;
+    if (!openScene(opening))
+        return false;
+
+    const float s = uniformScale();
+    bg = addSprite(this, "Order_bg.png", designPoint(512, 384), s, 0);
+    girls_blink = addSprite(this, "Order_EB_Bg_Girls.png", designPoint(524, 655), s, 0);
+    blink(girls_blink);
+
+    char file[32];
+    std::snprintf(file, sizeof file, "Order_house_%d.png", check_order);
+    house = addSprite(this, file, designPoint(207, 421), s, 0);
+    std::snprintf(file, sizeof file, "Order_no_%d.png", check_order);
+    house_number = addSprite(this, file, designPoint(199, 486), s, 0);
+
+    customer = addSprite(this, "Order_Main_Girl_1.png", designPoint(1300, 347), s, 0);
+    customer->stopAllActions();
+    customer->runAction(Sequence::create(DelayTime::create(0.5f),
+                                         hearth::MoveTo::create(1.0f, designPoint(852, 347))));
+    customer_blink = addSprite(customer, "Order_EB.png", designPoint(232, 643), 1.0f, 0);
+    blink(customer_blink);
+
+    const Vec2 from = designPoint(711, 450);
+    const Vec2 to = designPoint(711, 410);
+    help_order->one_way_hint(0.5f, from.x, from.y, to.x, to.y, 1.1f, 235.0f);
+
+    addKeyboardListener({&Main_Scrren::createScene, SceneTransition::SlideInFromTop});
+    squeeze({});
+    startUpGuard(bg, 1.1f);
+    return true;
+}
+
+void Order_scean::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    const std::optional<Vec2> touch = lastTouchInLayer(touches);
+    if (!touch)
+        return;
+    touch_point = *touch;
+    if (guardRunning())
+        return;
+    // Fixed in the design space: it does not follow the customer.
+    if (!designRect(618, 300, 150, 150).containsPoint(touch_point))
+        return;
+
+    help_order->hide_hint();
+    customer->setTexture("Order_Main_Girl_2.png");
+    help_order->parti_main(designPoint(766, 507), 0.0f);
+    leaveAfter([this] { navigate(); });
+}
+
+void Order_scean::navigate() {
+    // The delivery ride is not there yet; the touch lock of the order already ran.
 }

@@ -15,6 +15,20 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
+    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
+    /// Goes on to the delivery ride.
+    void navigate();
+
+    /// Blinks over the girls painted in the background.
+    hearth::Sprite* girls_blink = nullptr;
+    /// Chosen by check_order, as is its number plate.
+    hearth::Sprite* house = nullptr;
+    hearth::Sprite* house_number = nullptr;
+    hearth::Sprite* customer = nullptr;
+    /// The customer's blinking eyes, her child.
+    hearth::Sprite* customer_blink = nullptr;
+    /// Where the last touch began, in node space.
+    hearth::Vec2 touch_point;
 
 protected:
     friend class SceneFrame;
