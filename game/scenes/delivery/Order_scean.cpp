@@ -6,6 +6,7 @@
 #include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
+#include "game/scenes/delivery/Last_scean.h"
 #include "game/scenes/front/Main_Scrren.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
@@ -86,5 +87,5 @@ void Order_scean::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hea
 }
 
 void Order_scean::navigate() {
-    // The delivery ride is not there yet; the touch lock of the order already ran.
+    replaceWithSlide(Last_scean::createScene());
 }

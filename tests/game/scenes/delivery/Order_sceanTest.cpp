@@ -163,16 +163,22 @@ TEST_F(Order_sceanTest, TouchOnTheOrderSpotTakesTheOrderAndLeavesHalfASecondLate
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0] == "bigstars.mp3" || played[0] == "category_change3.mp3") << played[0];
 
+    const hearth::ParticleSystem* burst = help_order->burst_particle;
     h.tap(onScreen(kOrder));  // lost under the lock
+    EXPECT_EQ(help_order->burst_particle, burst);
     EXPECT_EQ(h.effectsPlayed(at).size(), 1u);
 
     h.advance(at + 0.5 - Harness::kFrame - h.time());
     EXPECT_FALSE(listening());
     h.step();
     EXPECT_TRUE(listening());
-    h.step();
-    // The delivery ride is not in the game yet: the scene stays once its lock is over.
     EXPECT_EQ(h.sceneName(), "Order_scean");
+    h.step();
+    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
+    EXPECT_EQ(h.sceneName(), "Last_scean");
+    h.advance(0.6);
+    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
+    EXPECT_EQ(h.sceneName(), "Last_scean");
 }
 
 TEST_F(Order_sceanTest, TouchesBeforeTheGuardEndsOrOutsideTheOrderAreaDoNothing) {
@@ -191,11 +197,15 @@ TEST_F(Order_sceanTest, TouchesBeforeTheGuardEndsOrOutsideTheOrderAreaDoNothing)
     // Round the area (x 618 to 768, y 300 to 450): one unit outside each edge, then just inside
     // two corners (the squeeze's round trip makes the exact edge a matter of rounding).
     const Spot spots[] = {
-        {{617, 375}, false},      {{769, 375}, false},      {{693, 299}, false},
-        {{693, 451}, false},      {{852, 347}, false},  // the customer: the area does not follow
-                                                        // her
-        {{207, 421}, false},                            // the house
-        {{618.1f, 300.1f}, true}, {{767.9f, 449.9f}, true},
+        {{617, 375}, false},
+        {{769, 375}, false},
+        {{693, 299}, false},
+        {{693, 451}, false},
+        {{852, 347}, false},  // the customer: the area does not follow
+                              // her
+        {{207, 421}, false},  // the house
+        {{618.1f, 300.1f}, true},
+        {{767.9f, 449.9f}, true},
     };
     for (const Spot& spot : spots) {
         SCOPED_TRACE(testing::Message() << spot.at.x << ", " << spot.at.y);
@@ -243,6 +253,8 @@ TEST_F(Order_sceanTest, BackKeySlidesToTheTitleScreen) {
 TEST_F(Order_sceanTest, WholeSceneForAMinuteLogsNoWarning) {
     settle();
     tapAt(kOrder);
+    h.advance(0.5);
+    EXPECT_EQ(h.sceneName(), "Last_scean");
     h.advance(60.0 - h.time());
     EXPECT_EQ(h.warnings(), 0);
 }
