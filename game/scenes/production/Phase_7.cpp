@@ -9,6 +9,7 @@
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
 #include "game/scenes/front/LevelScreen.h"
+#include "game/scenes/production/Phase_8.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
@@ -166,5 +167,5 @@ void Phase_7::bake() {
 }
 
 void Phase_7::navigate_main() {
-    // The boxing arrives with the next scene.
+    replaceWithSlide(Phase_8::createScene());
 }

@@ -370,7 +370,7 @@ TEST_F(Phase_7Test, NextButtonLeadsOnAfterTheLastPizza) {
     EXPECT_EQ(h.sceneName(), "Phase_7");
     h.step();
     h.step();
-    EXPECT_EQ(h.sceneName(), "Phase_7") << "stays until the boxing scene exists";
+    EXPECT_TRUE(isSlide("Phase_8"));
 }
 
 TEST_F(Phase_7Test, BackKeySlidesToThePizzaSelection) {
