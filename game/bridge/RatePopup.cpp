@@ -48,18 +48,7 @@ bool RatePopup::init() {
     if (!Layer::init())
         return false;
 
-    auto* listener = hearth::EventListenerTouchAllAtOnce::create();
-    listener->onTouchesBegan = [this](const auto& touches, auto* event) {
-        onTouchesBegan(touches, event);
-    };
-    listener->onTouchesMoved = [this](const auto& touches, auto* event) {
-        onTouchesMoved(touches, event);
-    };
-    listener->onTouchesEnded = [this](const auto& touches, auto* event) {
-        onTouchesEnded(touches, event);
-    };
-    hearth::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    addTouchesListener();
 
     const float sx = scaleFactorX();
     const float sy = scaleFactorY();

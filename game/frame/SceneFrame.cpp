@@ -40,18 +40,7 @@ bool SceneFrame::openScene(const Opening& opening) {
     hearth::UserDefault::getInstance()->setIntegerForKey("Level_1_open", 1);
     hearth::UserDefault::getInstance()->flush();
 
-    auto* listener = hearth::EventListenerTouchAllAtOnce::create();
-    listener->onTouchesBegan = [this](const auto& touches, auto* event) {
-        onTouchesBegan(touches, event);
-    };
-    listener->onTouchesMoved = [this](const auto& touches, auto* event) {
-        onTouchesMoved(touches, event);
-    };
-    listener->onTouchesEnded = [this](const auto& touches, auto* event) {
-        onTouchesEnded(touches, event);
-    };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    touch_listener = listener;
+    touch_listener = addTouchesListener();
     touch_listener->setEnabled(true);
 
     hearth::Node* helperParent = this;

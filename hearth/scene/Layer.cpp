@@ -34,6 +34,22 @@ void Layer::onTouchesCancelled(const std::vector<Touch*>&, Event*) {}
 void Layer::onKeyPressed(KeyCode, Event*) {}
 void Layer::onKeyReleased(KeyCode, Event*) {}
 
+EventListenerTouchAllAtOnce* Layer::addTouchesListener() {
+    auto* listener = EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [this](const auto& touches, Event* event) {
+        onTouchesBegan(touches, event);
+    };
+    listener->onTouchesMoved = [this](const auto& touches, Event* event) {
+        onTouchesMoved(touches, event);
+    };
+    listener->onTouchesEnded = [this](const auto& touches, Event* event) {
+        onTouchesEnded(touches, event);
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                          this);
+    return listener;
+}
+
 void Layer::setKeyboardEnabled(bool enabled) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (keyboardListener_) {

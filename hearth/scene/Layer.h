@@ -13,6 +13,7 @@ namespace hearth {
 
 class Event;
 class EventListenerKeyboard;
+class EventListenerTouchAllAtOnce;
 class Touch;
 
 class Layer : public Node {
@@ -30,6 +31,10 @@ public:
     virtual void onTouchesCancelled(const std::vector<Touch*>& touches, Event* event);
     virtual void onKeyPressed(KeyCode key, Event* event);
     virtual void onKeyReleased(KeyCode key, Event* event);
+
+    /// Creates an all-at-once touch listener bound to onTouchesBegan/Moved/Ended, registers it
+    /// with scene-graph priority for this layer and returns it (owned by the dispatcher).
+    EventListenerTouchAllAtOnce* addTouchesListener();
 
     /// Switching on replaces the recorded keyboard listener with a fresh one bound to
     /// onKeyPressed/onKeyReleased; switching off removes it. Never two at once.

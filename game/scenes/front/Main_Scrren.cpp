@@ -87,19 +87,7 @@ bool Main_Scrren::init() {
     // Every visit restarts the tune; the music switch mutes it by volume.
     hearth::AudioEngine::getInstance()->playBackgroundMusic("bg_sound.mp3", true);
 
-    hearth::EventDispatcher* dispatcher = hearth::Director::getInstance()->getEventDispatcher();
-    auto* touches = hearth::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const auto& list, auto* event) {
-        onTouchesBegan(list, event);
-    };
-    touches->onTouchesMoved = [this](const auto& list, auto* event) {
-        onTouchesMoved(list, event);
-    };
-    touches->onTouchesEnded = [this](const auto& list, auto* event) {
-        onTouchesEnded(list, event);
-    };
-    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
-    touch_listener = touches;
+    touch_listener = addTouchesListener();
 
     scheduleOnce([this](float) { enableKeypad(); }, 1.0f, "enableKeypad");
     addKeyboardListener();
