@@ -1,9 +1,137 @@
 #include "game/scenes/production/Phase_8.h"
 
+#include <cstdio>
+#include <optional>
+
+#include "game/app/Globals.h"
+#include "game/frame/DesignCoordinates.h"
+#include "game/frame/SceneKit.h"
+#include "game/frame/helper_class.h"
+#include "game/scenes/delivery/Order_scean.h"
+#include "game/scenes/front/LevelScreen.h"
+#include "hearth/input/EventListener.h"
+#include "hearth/scene/Sprite.h"
+#include "hearth/time/DelayTime.h"
+#include "hearth/time/InstantActions.h"
+#include "hearth/time/MoveActions.h"
+#include "hearth/time/Sequence.h"
+
+using hearth::DelayTime;
+using hearth::MoveTo;
+using hearth::Sequence;
+using hearth::Sprite;
+using hearth::Vec2;
+
+namespace {
+
+/// The hand over the box in front of the player, shown after `delay`.
+void boxHint(float delay) {
+    const Vec2 from = designPoint(512, 300);
+    const Vec2 to = designPoint(512, 260);
+    help_level_8->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+}
+
+}  // namespace
+
 hearth::Scene* Phase_8::createScene() {
     return SceneFrame::createScene<Phase_8>();
 }
 
 bool Phase_8::init() {
-    return hearth::Layer::init();
+    if (!openScene({.helper = &help_level_8, .startingValues = [this] { pizza_count = 0; }}))
+        return false;
+
+    const float s = uniformScale();
+    bg = addSprite(this, "Phase_7_bg.png", designPoint(512, 384), s, 0);
+    roller_back = addSprite(this, "Roller_back_part.png", designPoint(516, 71), s, 0);
+    const float wheels[4] = {136, 438, 720, 1011};
+    for (int i = 0; i < 4; ++i)
+        roller_wheels[i] = addSprite(this, "Roller_round.png", designPoint(wheels[i], 48), 1.0f, 0);
+    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 158), s, 0);
+    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
+    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 158), s, 0);
+    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    create_pizza();
+    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
+    helper_class::Scale_in_out(next_button);
+    next_button->setVisible(false);
+
+    boxHint(4.5f);
+    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    squeeze({{bg, 1.2f}, {roller_back, 1.2f}});
+    scheduleUpdate();
+    scheduleOnce([this](float) { phase_5_unschedules(); }, 4.5f, "phase_5_unschedules");
+    startUpGuard(bg, 4.5f);  // the first box is in front of the player by then
+    return true;
+}
+
+void Phase_8::update(float) {
+    conveyorUpdate(belt_a, belt_b);
+}
+
+void Phase_8::phase_5_schedules() {
+    scheduleUpdate();
+}
+
+void Phase_8::phase_5_unschedules() {
+    unscheduleUpdate();
+}
+
+void Phase_8::create_pizza() {
+    ++pizza_count;
+    Sprite* box =
+        addSprite(this, "Phase_8_pizza_ani_1.png", designPoint(-300, 251), uniformScale(), 0);
+    boxes[pizza_count] = box;
+    box->setTag(pizza_count);
+    box->stopAllActions();
+    box->runAction(
+        Sequence::create(DelayTime::create(0.5f), MoveTo::create(4.0f, designPoint(491, 251))));
+
+    char file[32];
+    std::snprintf(file, sizeof file, "Phase_8_Pizza_%d.png", which_pizza);
+    pizzas[pizza_count] = addSprite(box, file, designPoint(138, 78), 1.0f);
+}
+
+void Phase_8::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (guardRunning())
+        return;
+    const std::optional<Vec2> touch = lastTouchInLayer(touches);
+    if (!touch)
+        return;
+    touch_point = *touch;
+
+    if (boxes[pizza_count]->getBoundingBox().containsPoint(touch_point)) {
+        close_box();
+    } else {
+        nextButtonTapped(touch_point);
+    }
+}
+
+void Phase_8::close_box() {
+    // Closing makes its own sound through the reward burst; no tap sound here.
+    help_level_8->hide_hint();
+    help_level_8->parti_main(Vec2(512, 251), 0.0f);
+    pizzas[pizza_count]->setPosition(hiddenPoint());
+    Sprite* box = boxes[pizza_count];
+    box->setTexture("Phase_8_pizza_ani_3.png");
+    box->stopAllActions();
+    box->runAction(MoveTo::create(5.0f, Vec2(1300, 251)));
+    phase_5_schedules();
+
+    if (pizza_count == 4) {
+        touchLock(3.0f);
+        next_button->runAction(Sequence::create(DelayTime::create(3.0f), hearth::Show::create()));
+        praiseAfter(this, 2.0f);
+        help_level_8->parti_full_main(3.0f);
+        // The belt keeps running under the last box.
+    } else {
+        touchLock(7.5f);
+        boxHint(7.5f);
+        scheduleOnce([this](float) { phase_5_unschedules(); }, 7.5f, "phase_5_unschedules");
+        scheduleOnce([this](float) { create_pizza(); }, 3.0f, "create_pizza");
+    }
+}
+
+void Phase_8::navigate_main() {
+    replaceWithSlide(Order_scean::createScene());
 }
