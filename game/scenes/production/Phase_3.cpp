@@ -1,5 +1,7 @@
 #include "game/scenes/production/Phase_3.h"
 
+#include <cmath>
+
 #include "game/app/Globals.h"
 #include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
@@ -124,6 +126,9 @@ void Phase_3::first_pull() {
     hint(502, 400, 502, 360, 1.0f);
     helper_class::Tap_sound();
     press_handle->stopAllActions();
+    // The last pull left it at 360; from the same-looking 0 the half turn to 180 goes on in
+    // the same direction instead of back the way it came.
+    press_handle->setRotation(std::fmod(press_handle->getRotation(), 360.0f));
     press_handle->runAction(RotateTo::create(0.5f, 180.0f));
     help_phase_3->parti_main(press_body->getPosition(), 0.2f);
     switchLight(press_light, "Phase_3_machine_green_light.png");
