@@ -21,7 +21,7 @@ using hearth::Vec2;
 
 namespace {
 
-/// Open eyes for half a second, then 3 s with them shut, over and over.
+/// The shut-eyes overlay: shown for half a second in every 3.5 s, so the eyes blink.
 void blink(hearth::Sprite* overlay) {
     overlay->stopAllActions();
     overlay->runAction(hearth::RepeatForever::create(

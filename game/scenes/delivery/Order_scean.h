@@ -19,13 +19,13 @@ public:
     /// Goes on to the delivery ride.
     void navigate();
 
-    /// Blinks over the girls painted in the background.
+    /// The shut eyes of the girls painted in the background, shown for a blink.
     hearth::Sprite* girls_blink = nullptr;
     /// Chosen by check_order, as is its number plate.
     hearth::Sprite* house = nullptr;
     hearth::Sprite* house_number = nullptr;
     hearth::Sprite* customer = nullptr;
-    /// The customer's blinking eyes, her child.
+    /// The customer's shut eyes, shown for a blink; her child.
     hearth::Sprite* customer_blink = nullptr;
     /// Where the last touch began, in node space.
     hearth::Vec2 touch_point;

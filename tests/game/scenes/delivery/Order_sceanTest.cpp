@@ -123,11 +123,11 @@ TEST_F(Order_sceanTest, CustomerWalksInBlinksAndTheHandShowsAfterTheGuard) {
     EXPECT_EQ(scene->customer->getPosition(), Vec2(852, 347));
     EXPECT_EQ(scene->customer->getNumberOfRunningActions(), 0u);
 
-    // The hand slides between 450 and 410; the eyes blink open 0.5 s of every 3.5 s.
+    // The eyes shut for 0.5 s of every 3.5 s; the hand slides between 450 and 410.
     float lowest = 1000, highest = 0;
     for (Sprite* blink : {scene->girls_blink, scene->customer_blink}) {
         SCOPED_TRACE(blink->getImageFile());
-        EXPECT_FALSE(blink->isVisible()) << "shut from 0.5 s";
+        EXPECT_FALSE(blink->isVisible()) << "eyes open again from 0.5 s";
     }
     h.advance(3.6 - h.time());
     EXPECT_TRUE(scene->girls_blink->isVisible());
