@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/app/Random.h"
+#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SoundAction.h"
+#include "game/frame/helper_class.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
 #include "hearth/time/Animation.h"
@@ -36,6 +38,13 @@ hearth::Animate* frameAnimation(const char* pattern, int first, int last, float 
         files.emplace_back(file);
     }
     return hearth::Animate::create(hearth::Animation::create(files, perFrame, loops));
+}
+
+void hintBetween(helper_class* helper, float fromX, float fromY, float toX, float toY,
+                 float delay) {
+    const hearth::Vec2 from = designPoint(fromX, fromY);
+    const hearth::Vec2 to = designPoint(toX, toY);
+    helper->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
 }
 
 void praiseAfter(hearth::Node* layer, float delay) {

@@ -5,6 +5,8 @@
 
 #include "hearth/math/Vec2.h"
 
+class helper_class;
+
 namespace hearth {
 class Animate;
 class Node;
@@ -22,6 +24,10 @@ hearth::Vec2 hiddenPoint();
 /// The frames `pattern` % first ... % last, `perFrame` seconds each, played `loops` times.
 hearth::Animate* frameAnimation(const char* pattern, int first, int last, float perFrame,
                                 unsigned loops = 1);
+
+/// The hint hand of `helper` sliding between two design points, 0.5 s each way, turned 235
+/// degrees so that it points down, and shown after `delay` s.
+void hintBetween(helper_class* helper, float fromX, float fromY, float toX, float toY, float delay);
 
 /// The spoken praise after a finished step: `layer` stops all its actions, then runs a delay
 /// of `delay` s and a 2 s sound action on "Appri_vocal_%d.mp3" with %d = arc4random() % 6 + 1.

@@ -71,9 +71,7 @@ bool Last_scean::init() {
 }
 
 void Last_scean::hint_at(float x, float top, float bottom, float delay) {
-    const Vec2 from = designPoint(x, top);
-    const Vec2 to = designPoint(x, bottom);
-    help_last->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+    hintBetween(help_last, x, top, x, bottom, delay);
 }
 
 void Last_scean::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {

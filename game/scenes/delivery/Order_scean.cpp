@@ -59,9 +59,7 @@ bool Order_scean::init() {
     customer_blink = addSprite(customer, "Order_EB.png", designPoint(232, 643), 1.0f, 0);
     blink(customer_blink);
 
-    const Vec2 from = designPoint(711, 450);
-    const Vec2 to = designPoint(711, 410);
-    help_order->one_way_hint(0.5f, from.x, from.y, to.x, to.y, 1.1f, 235.0f);
+    hintBetween(help_order, 711, 450, 711, 410, 1.1f);
 
     addKeyboardListener({&Main_Scrren::createScene, SceneTransition::SlideInFromTop});
     squeeze({});

@@ -51,9 +51,7 @@ void pourStream(Sprite* stream, hearth::Animate* animation, float shown) {
 }
 
 void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    const Vec2 from = designPoint(fromX, fromY);
-    const Vec2 to = designPoint(toX, toY);
-    help_phase_1->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+    hintBetween(help_phase_1, fromX, fromY, toX, toY, delay);
 }
 
 // While an ingredient is carried the hand points into the bowl.

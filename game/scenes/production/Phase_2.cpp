@@ -28,9 +28,7 @@ using hearth::Vec2;
 namespace {
 
 void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    const Vec2 from = designPoint(fromX, fromY);
-    const Vec2 to = designPoint(toX, toY);
-    help_level_2->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+    hintBetween(help_level_2, fromX, fromY, toX, toY, delay);
 }
 
 /// The machine's button stays pressed while its machine works.

@@ -26,9 +26,7 @@ using hearth::Vec2;
 namespace {
 
 void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    const Vec2 from = designPoint(fromX, fromY);
-    const Vec2 to = designPoint(toX, toY);
-    help_phase_3->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+    hintBetween(help_phase_3, fromX, fromY, toX, toY, delay);
 }
 
 /// The hand on the handle, for a first pull.

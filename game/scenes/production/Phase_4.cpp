@@ -30,9 +30,7 @@ hearth::Animate* beltAnimation() {
 }
 
 void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    const Vec2 from = designPoint(fromX, fromY);
-    const Vec2 to = designPoint(toX, toY);
-    help_phase_4->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+    hintBetween(help_phase_4, fromX, fromY, toX, toY, delay);
 }
 
 void stackHint(float delay) {

@@ -37,9 +37,7 @@ std::string partFile(int part) {
 }
 
 void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    const Vec2 from = designPoint(fromX, fromY);
-    const Vec2 to = designPoint(toX, toY);
-    help_phase_6->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+    hintBetween(help_phase_6, fromX, fromY, toX, toY, delay);
 }
 
 /// The button looks pressed for 3.5 s.

@@ -39,9 +39,7 @@ std::string pizzaFile(const char* suffix) {
 
 /// The hand over the knob, shown after `delay`.
 void knobHint(float delay) {
-    const Vec2 from = designPoint(709, 300);
-    const Vec2 to = designPoint(709, 260);
-    help_level_7->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+    hintBetween(help_level_7, 709, 300, 709, 260, delay);
 }
 
 }  // namespace

@@ -26,9 +26,7 @@ namespace {
 
 /// The hand over the box in front of the player, shown after `delay`.
 void boxHint(float delay) {
-    const Vec2 from = designPoint(512, 300);
-    const Vec2 to = designPoint(512, 260);
-    help_level_8->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+    hintBetween(help_level_8, 512, 300, 512, 260, delay);
 }
 
 }  // namespace
