@@ -28,9 +28,7 @@ using hearth::Vec2;
 namespace {
 
 void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    const Vec2 from = designPoint(fromX, fromY);
-    const Vec2 to = designPoint(toX, toY);
-    help_level_5->one_way_hint(0.5f, from.x, from.y, to.x, to.y, delay, 235.0f);
+    hintBetween(help_level_5, fromX, fromY, toX, toY, delay);
 }
 
 /// The lever goes down at once and comes back up 2.75 s later, when the pouring is done.
