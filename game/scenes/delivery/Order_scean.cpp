@@ -81,7 +81,8 @@ void Order_scean::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hea
     help_order->hide_hint();
     customer->setTexture("Order_Main_Girl_2.png");
     help_order->parti_main(designPoint(766, 507), 0.0f);
-    leaveAfter([this] { navigate(); });
+    touchLock(0.5f);
+    scheduleOnce([this](float) { navigate(); }, 0.5f, "navigate");
 }
 
 void Order_scean::navigate() {
