@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -247,23 +248,35 @@ TEST(Scheduler, UnscheduleAllForTargetEndsItsTimersUpdateAndPause) {
 
 TEST(Scheduler, FunctionsFromOtherThreadsRunOnTheNextDrain) {
     Scheduler scheduler;
-    std::vector<int> ran;  // touched only by the draining thread
+    std::vector<std::pair<int, int>> ran;  // touched only by the draining thread
+    std::atomic<int> producing{4};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&scheduler, &ran, t] {
+        threads.emplace_back([&scheduler, &ran, &producing, t] {
             for (int i = 0; i < 100; ++i) {
-                scheduler.performFunctionInMainThread([&ran, t] { ran.push_back(t); });
+                scheduler.performFunctionInMainThread([&ran, t, i] { ran.emplace_back(t, i); });
             }
+            --producing;
         });
+    }
+    // The main thread keeps draining while the others queue, as frames do.
+    while (producing > 0) {
+        scheduler.runFunctionsInMainThread();
     }
     for (auto& thread : threads) {
         thread.join();
     }
+    scheduler.runFunctionsInMainThread();
+    ASSERT_EQ(ran.size(), 400u);
+    std::vector<int> next(4, 0);
+    for (const auto& [t, i] : ran) {
+        EXPECT_EQ(i, next[t]++) << "thread " << t << " out of order";
+    }
+    ran.clear();
     int queuedWhileRunning = 0;
     scheduler.performFunctionInMainThread(
         [&] { scheduler.performFunctionInMainThread([&] { ++queuedWhileRunning; }); });
     scheduler.runFunctionsInMainThread();
-    EXPECT_EQ(ran.size(), 400u);
     EXPECT_EQ(queuedWhileRunning, 0);
     scheduler.runFunctionsInMainThread();
     EXPECT_EQ(queuedWhileRunning, 1);
