@@ -130,6 +130,11 @@ void SceneFrame::leaveAfter(std::function<void()> move) {
 
 void SceneFrame::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
     hearth::log("Key with keycode %d released", hearth::toInt(key));
-    if (key == hearth::KeyCode::Back && back_.target != nullptr)
+    if (key == hearth::KeyCode::Back && back_.target != nullptr) {
+        // A move already on its way (the next button tapped less than 0.5 s ago) would still
+        // fire, since this scene runs on through the transition, and undo the back key.
+        unschedule("navigate_main");
+        unschedule("navigate");
         replaceWith(back_.transition, back_.target());
+    }
 }

@@ -150,10 +150,13 @@ void LevelScreen::onTouchesEnded(const std::vector<hearth::Touch*>&, hearth::Eve
 void LevelScreen::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
     if (key != hearth::KeyCode::Back)
         return;
-    if (isReviewRunning)
+    if (isReviewRunning) {
         CommanBridge::getInstance()->Remove_ReviewPopUP();
-    else
+    } else {
+        // A pizza chosen less than 0.5 s ago must not take the player on to Phase 1 after all.
+        unschedule("goToLevel");
         replaceWithFade(Main_Scrren::createScene());
+    }
 }
 
 void LevelScreen::setToucheOff(float t) {

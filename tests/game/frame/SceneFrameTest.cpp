@@ -301,4 +301,15 @@ TEST_F(SceneFrameTest, BackKeyLeadsWhereTheSceneSaysEvenWithTheOverlayLeavingToo
     EXPECT_EQ(h.sceneName(), "BackTarget");
 }
 
+TEST_F(SceneFrameTest, BackKeyWinsOverANextTapStillOnItsWay) {
+    FramedScene* scene = start();
+    scene->next_button->setVisible(true);
+    h.tap(h.centreOf(scene->next_button));
+    h.advance(0.1);
+    h.key(KeyCode::Back);
+    h.advance(1.5);
+    EXPECT_EQ(h.sceneName(), "BackTarget");
+    EXPECT_EQ(h.scene()->getChildren().front()->getTypeName(), "BackTarget");
+}
+
 }  // namespace frame_test

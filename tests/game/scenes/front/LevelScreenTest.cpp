@@ -128,6 +128,15 @@ TEST_F(LevelScreenTest, BackKeyFadesToTheTitle) {
     EXPECT_TRUE(isFade("Main_Scrren"));
 }
 
+TEST_F(LevelScreenTest, BackKeyJustAfterAChoiceStillLeadsToTheTitle) {
+    LevelScreen* scene = openAndWaitOutTheGuard();
+    tapNode(scene->pizzas[1]);
+    h.advance(0.1);
+    h.key(hearth::KeyCode::Back);
+    h.advance(1.0);
+    EXPECT_EQ(h.sceneName(), "Main_Scrren");
+}
+
 TEST_F(LevelScreenTest, RatePopupBlocksTapsAndTheBackKeyOnlyClosesIt) {
     // The popup's turn in the bridge's rotation comes with this scene's ad check.
     CommanBridge::getInstance()->fullAdCounter = 10;
