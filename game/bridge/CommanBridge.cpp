@@ -230,10 +230,11 @@ void CommanBridge::adViewDidReceiveAd(const std::string& name) {
         return;
     AdMobPlugin::showPlacement("home");
     float ratio = 1.0f;
-    if (!bannerRatio(static_cast<float>(AdMobPlugin::bannerHeight("")), ratio))
-        return;
+    const bool fits = bannerRatio(static_cast<float>(AdMobPlugin::bannerHeight("")), ratio);
+    // The host's banner gives way to AdMob's even when AdMob reports a height we cannot use.
     hideBannerAd();
-    setViewScaleRatio(ratio, 1);
+    if (fits)
+        setViewScaleRatio(ratio, 1);
 }
 
 void CommanBridge::adViewDidFailToReceiveAdWithError(const std::string& name, const std::string&) {

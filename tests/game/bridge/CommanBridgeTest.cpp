@@ -192,6 +192,18 @@ TEST_F(CommanBridgeTest, AdMobHomeBannerSqueezesTheSceneOverOneSecond) {
     EXPECT_FLOAT_EQ(scene->getScaleX(), 1.0f);
 }
 
+TEST_F(CommanBridgeTest, AdMobHomeBannerOfAnUnusableHeightStillUnloadsTheHostBanner) {
+    hostMethod("BannerUnLoad", "()V");
+    admob.available = {"home"};
+    admob.bannerPx = 5000;
+    bridge()->adViewDidReceiveAd("home");
+    EXPECT_EQ(admob.shown, (std::vector<std::string>{"home"}));
+    EXPECT_EQ(hostCalls("BannerUnLoad"), 1u);
+    EXPECT_FLOAT_EQ(settings()->getFloatForKey("AdScaleRatio"), 1.0f);
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(h.warnings(), 1);
+}
+
 TEST_F(CommanBridgeTest, HostReportWhileAdMobHomeIsAvailableUnloadsTheHostBanner) {
     hostMethod("BannerUnLoad", "()V");
     admob.available = {"home"};
