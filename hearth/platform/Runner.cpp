@@ -254,8 +254,10 @@ int Runner::Session::setUpWindow() {
         fail("cannot draw into the window" + hint);
         return kRunNoDisplay;
     }
-    log("window: %dx%d, video %s, renderer %s", o.windowWidth, o.windowHeight,
-        SDL_GetCurrentVideoDriver(), renderer_->driverName().c_str());
+    // For the terminal only: the debug log (and so every dump) holds the game's own lines.
+    std::fprintf(stderr, "%s: window %dx%d, video %s, renderer %s\n",
+                 runner_.config_.programName.c_str(), o.windowWidth, o.windowHeight,
+                 SDL_GetCurrentVideoDriver(), renderer_->driverName().c_str());
     AudioEngine::getInstance()->setBackend(std::make_unique<SdlAudioBackend>());
     UrlOpener::getInstance()->setHandler(openLinkOnDesktop);
     return kRunOk;

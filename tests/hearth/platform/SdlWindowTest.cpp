@@ -71,9 +71,12 @@ bool near(const testing::PngPixels::Pixel& p, int r, int g, int b) {
 TEST_F(SdlWindowTest, DemoWindowShowsItsSpritesAndABurst) {
     DemoRun demo;
     demo.writeScript("0.3 tap @demo_button.png\n0.9 screenshot win.png\n1 quit\n");
-    const ProcessResult r = demo.run({"--script", demo.path("run.script")}, windowEnv());
+    const ProcessResult r = demo.run(
+        {"--script", demo.path("run.script"), "--dump", demo.path("end.json")}, windowEnv());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("video x11"), std::string::npos) << r.err;
+    // What the window is goes to the terminal, not into the game's debug log.
+    EXPECT_EQ(demo.readJson("end.json")["log"], nlohmann::json::array());
 
     testing::PngPixels px;
     std::string error;
