@@ -95,6 +95,9 @@ bool SettingPanel::init() {
 void SettingPanel::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
     if (key != hearth::KeyCode::Back)
         return;
+    // A home tap less than 0.5 s ago would still fire, as the scene runs on through the
+    // transition, and undo where the back key leads.
+    unschedule("navigationLevel");
     setKeyboardEnabled(false);
     navigationLevel();
 }

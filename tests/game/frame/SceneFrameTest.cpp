@@ -6,12 +6,14 @@
 
 #include "game/app/Globals.h"
 #include "game/bridge/CommanBridge.h"
+#include "game/bridge/LevelScreenRoute.h"
 #include "game/bridge/SettingPanel.h"
 #include "game/frame/DesignCoordinates.h"
 #include "game/frame/helper_class.h"
 #include "hearth/director/Director.h"
 #include "hearth/director/TransitionScene.h"
 #include "hearth/input/Touch.h"
+#include "hearth/scene/MenuItem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/UserDefault.h"
 #include "hearth/testing/Harness.h"
@@ -310,6 +312,25 @@ TEST_F(SceneFrameTest, BackKeyWinsOverANextTapStillOnItsWay) {
     h.advance(1.5);
     EXPECT_EQ(h.sceneName(), "BackTarget");
     EXPECT_EQ(h.scene()->getChildren().front()->getTypeName(), "BackTarget");
+}
+
+TEST_F(SceneFrameTest, BackKeyWinsOverTheOverlaysHomeTapStillOnItsWay) {
+    setLevelScreenFactory(&SceneFrame::createScene<OverlayTarget>);
+    FramedScene::withOverlay = true;
+    FramedScene* scene = start();
+    const auto tapButton = [&](int i) {
+        hearth::MenuItemImage* b = scene->settings_panel->buttons[i];
+        const hearth::Size& s = b->getContentSize();
+        h.tap(b->convertToWorldSpace({s.width / 2, s.height / 2}));
+    };
+    tapButton(0);
+    h.advance(1.0);
+    tapButton(1);
+    h.advance(0.2);
+    h.key(KeyCode::Back);
+    h.advance(1.5);
+    EXPECT_EQ(h.sceneName(), "BackTarget");
+    setLevelScreenFactory({});
 }
 
 }  // namespace frame_test
