@@ -83,8 +83,12 @@ void SceneFrame::startUpGuard(hearth::Node* sprite, float delay) {
 void SceneFrame::adCheck() {
     isReviewRunning = false;
     runAction(hearth::Sequence::create(
-        hearth::DelayTime::create(0.7f),
-        hearth::CallFunc::create([] { CommanBridge::getInstance()->showFullAd(); })));
+        hearth::DelayTime::create(0.7f), hearth::CallFunc::create([this] {
+            // A scene already leaving still runs through its transition; a popup put on that
+            // transition would vanish with it and leave the next scene believing it open.
+            if (getParent() == hearth::Director::getInstance()->getRunningScene())
+                CommanBridge::getInstance()->showFullAd();
+        })));
 }
 
 void SceneFrame::setTouche(float) {

@@ -186,6 +186,22 @@ TEST_F(SceneFrameTest, AdCheckClearsTheReviewFlagAndAsksTheBridgeLater) {
     EXPECT_TRUE(isFullAdDisplay) << "every full-screen-ad request sets it";
 }
 
+TEST_F(SceneFrameTest, AdCheckOfASceneAlreadyLeavingAsksNothing) {
+    // The popup's turn: a request now would put the popup on the transition and leave the
+    // next scene believing it is open.
+    hearth::UserDefault::getInstance()->setIntegerForKey("isReviewCancle", 0);
+    CommanBridge::getInstance()->fullAdCounter = 10;
+    FramedScene::asksForAd = true;
+    h.run(FramedScene::createScene());
+    h.advance(0.3);
+    h.key(KeyCode::Back);
+    h.advance(1.5);
+    EXPECT_EQ(h.sceneName(), "BackTarget");
+    EXPECT_FALSE(isFullAdDisplay);
+    EXPECT_FALSE(isReviewRunning);
+    EXPECT_EQ(CommanBridge::getInstance()->fullAdCounter, 10);
+}
+
 TEST_F(SceneFrameTest, HelperCanLiveOnASubLayer) {
     FramedScene::helperOnSubLayer = true;
     FramedScene* scene = start();
