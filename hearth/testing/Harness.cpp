@@ -144,6 +144,18 @@ void Harness::releaseView(Vec2 p, int id) {
     director().getEventDispatcher()->touchesEnded({id}, {p});
 }
 
+void Harness::moveView(Vec2 p, int id) {
+    director().getEventDispatcher()->touchesMoved({id}, {p});
+}
+
+void Harness::tapView(Vec2 p, int id) {
+    tap(director().convertToGL(p), id);
+}
+
+void Harness::dragView(Vec2 from, Vec2 to, double seconds, int id) {
+    drag(director().convertToGL(from), director().convertToGL(to), seconds, id);
+}
+
 void Harness::keyPress(KeyCode key) {
     director().getEventDispatcher()->keyPressed(key);
 }

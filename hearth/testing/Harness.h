@@ -68,7 +68,10 @@ public:
     void releaseMany(const std::vector<int>& ids, const std::vector<Vec2>& points);
     /// The same in view coordinates (design units, origin top-left, y down).
     void pressView(Vec2 p, int id = 0);
+    void moveView(Vec2 p, int id = 0);
     void releaseView(Vec2 p, int id = 0);
+    void tapView(Vec2 p, int id = 0);
+    void dragView(Vec2 from, Vec2 to, double seconds, int id = 0);
 
     // --- keys ------------------------------------------------------------------------------
     void keyPress(KeyCode key);
