@@ -99,18 +99,6 @@ bool Phase_5::init() {
     return true;
 }
 
-void Phase_5::update(float) {
-    conveyorUpdate(belt_a, belt_b);
-}
-
-void Phase_5::phase_5_schedules() {
-    scheduleUpdate();
-}
-
-void Phase_5::phase_5_unschedules() {
-    unscheduleUpdate();
-}
-
 void Phase_5::create_pizza() {
     ++pizza_count;
     Sprite* plate =

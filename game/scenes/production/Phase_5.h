@@ -3,29 +3,24 @@
 /// A layer owned by its engine scene; its sprite fields are plain pointers to its children.
 #pragma once
 
-#include "game/frame/SceneFrame.h"
+#include "game/frame/ConveyorScene.h"
 #include "hearth/math/Vec2.h"
 
 namespace hearth {
 class Sprite;
 }  // namespace hearth
 
-class Phase_5 : public SceneFrame {
+class Phase_5 : public ConveyorScene {
 public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    /// The belt: one step of the conveyor update a frame.
-    void update(float dt) override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// Goes on to the toppings.
     void navigate_main() override;
 
     /// The next base rides in from the left to stop under the chilli head.
     void create_pizza();
-    /// Start and stop the belt.
-    void phase_5_schedules();
-    void phase_5_unschedules();
 
     /// The lever to pull next: 1 chilli, 2 mayonnaise.
     int step = 0;
@@ -38,8 +33,6 @@ public:
     hearth::Sprite* mayo_layer = nullptr;
     hearth::Sprite* roller_back = nullptr;
     hearth::Sprite* roller_wheels[4] = {};
-    hearth::Sprite* belt_a = nullptr;
-    hearth::Sprite* belt_b = nullptr;
     hearth::Sprite* machine_body = nullptr;
     hearth::Sprite* chilli_handle = nullptr;
     hearth::Sprite* mayo_handle = nullptr;

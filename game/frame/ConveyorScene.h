@@ -1,0 +1,27 @@
+/// A scene with the belt across the bottom (Phases 2, 3 and 5 to 8): the two belt strips, the
+/// per-frame conveyor update that scrolls them, and its start and stop. The strips are plain
+/// pointers to children the scene adds in its own layout.
+#pragma once
+
+#include "game/frame/SceneFrame.h"
+
+namespace hearth {
+class Sprite;
+}  // namespace hearth
+
+class ConveyorScene : public SceneFrame {
+public:
+    /// The belt: one step of the conveyor update a frame, whatever the frame time.
+    void update(float dt) override;
+    /// Start and stop the belt; the sauce scene named them, the later belt scenes call them
+    /// by the same names.
+    void phase_5_schedules();
+    void phase_5_unschedules();
+
+    /// Two copies of the moving belt surface, side by side.
+    hearth::Sprite* belt_a = nullptr;
+    hearth::Sprite* belt_b = nullptr;
+
+protected:
+    ConveyorScene() = default;
+};
