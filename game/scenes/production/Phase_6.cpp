@@ -109,18 +109,6 @@ bool Phase_6::init() {
     return true;
 }
 
-void Phase_6::update(float) {
-    conveyorUpdate(belt_a, belt_b);
-}
-
-void Phase_6::phase_5_schedules() {
-    scheduleUpdate();
-}
-
-void Phase_6::phase_5_unschedules() {
-    unscheduleUpdate();
-}
-
 void Phase_6::create_pizza() {
     ++pizza_count;
     Sprite* plate =

@@ -3,29 +3,24 @@
 /// A layer owned by its engine scene; its sprite fields are plain pointers to its children.
 #pragma once
 
-#include "game/frame/SceneFrame.h"
+#include "game/frame/ConveyorScene.h"
 #include "hearth/math/Vec2.h"
 
 namespace hearth {
 class Sprite;
 }  // namespace hearth
 
-class Phase_6 : public SceneFrame {
+class Phase_6 : public ConveyorScene {
 public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    /// The belt: one step of the conveyor update a frame.
-    void update(float dt) override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// Goes on to the oven.
     void navigate_main() override;
 
     /// The next base rides in from the left to stop under the left dispenser.
     void create_pizza();
-    /// Start and stop the belt.
-    void phase_5_schedules();
-    void phase_5_unschedules();
 
     /// Bases created so far; the current one is plates[pizza_count].
     int pizza_count = 0;
@@ -45,8 +40,6 @@ public:
     hearth::Sprite* dropper_right = nullptr;
     hearth::Sprite* roller_back = nullptr;
     hearth::Sprite* roller_wheels[4] = {};
-    hearth::Sprite* belt_a = nullptr;
-    hearth::Sprite* belt_b = nullptr;
     /// Where the last touch began, in node space.
     hearth::Vec2 touch_point;
 

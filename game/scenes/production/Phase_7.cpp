@@ -81,18 +81,6 @@ bool Phase_7::init() {
     return true;
 }
 
-void Phase_7::update(float) {
-    conveyorUpdate(belt_a, belt_b);
-}
-
-void Phase_7::phase_5_schedules() {
-    scheduleUpdate();
-}
-
-void Phase_7::phase_5_unschedules() {
-    unscheduleUpdate();
-}
-
 void Phase_7::create_pizza() {
     ++pizza_count;
     Sprite* pizza =

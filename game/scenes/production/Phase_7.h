@@ -3,29 +3,24 @@
 /// A layer owned by its engine scene; its sprite fields are plain pointers to its children.
 #pragma once
 
-#include "game/frame/SceneFrame.h"
+#include "game/frame/ConveyorScene.h"
 #include "hearth/math/Vec2.h"
 
 namespace hearth {
 class Sprite;
 }  // namespace hearth
 
-class Phase_7 : public SceneFrame {
+class Phase_7 : public ConveyorScene {
 public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    /// The belt: one step of the conveyor update a frame.
-    void update(float dt) override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// Goes on to the boxing.
     void navigate_main() override;
 
     /// The next pizza rides in from the left into the oven, with its steam hidden on it.
     void create_pizza();
-    /// Start and stop the belt.
-    void phase_5_schedules();
-    void phase_5_unschedules();
 
     /// Pizzas created so far; the current one is pizzas[pizza_count].
     int pizza_count = 0;
@@ -41,8 +36,6 @@ public:
     hearth::Sprite* oven_needle = nullptr;
     hearth::Sprite* roller_back = nullptr;
     hearth::Sprite* roller_wheels[4] = {};
-    hearth::Sprite* belt_a = nullptr;
-    hearth::Sprite* belt_b = nullptr;
     /// Where the last accepted touch began, in node space.
     hearth::Vec2 touch_point;
 

@@ -63,18 +63,6 @@ bool Phase_8::init() {
     return true;
 }
 
-void Phase_8::update(float) {
-    conveyorUpdate(belt_a, belt_b);
-}
-
-void Phase_8::phase_5_schedules() {
-    scheduleUpdate();
-}
-
-void Phase_8::phase_5_unschedules() {
-    unscheduleUpdate();
-}
-
 void Phase_8::create_pizza() {
     ++pizza_count;
     Sprite* box =

@@ -3,29 +3,24 @@
 /// A layer owned by its engine scene; its sprite fields are plain pointers to its children.
 #pragma once
 
-#include "game/frame/SceneFrame.h"
+#include "game/frame/ConveyorScene.h"
 #include "hearth/math/Vec2.h"
 
 namespace hearth {
 class Sprite;
 }  // namespace hearth
 
-class Phase_8 : public SceneFrame {
+class Phase_8 : public ConveyorScene {
 public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    /// The belt: one step of the conveyor update a frame.
-    void update(float dt) override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// Goes on to the delivery order.
     void navigate_main() override;
 
     /// The next open box rides in from the left with its pizza inside.
     void create_pizza();
-    /// Start and stop the belt.
-    void phase_5_schedules();
-    void phase_5_unschedules();
 
     /// Boxes created so far; the current one is boxes[pizza_count].
     int pizza_count = 0;
@@ -35,8 +30,6 @@ public:
     hearth::Sprite* pizzas[5] = {};
     hearth::Sprite* roller_back = nullptr;
     hearth::Sprite* roller_wheels[4] = {};
-    hearth::Sprite* belt_a = nullptr;
-    hearth::Sprite* belt_b = nullptr;
     /// Where the last accepted touch began, in node space.
     hearth::Vec2 touch_point;
 
