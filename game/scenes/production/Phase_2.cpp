@@ -109,10 +109,6 @@ bool Phase_2::init() {
     return true;
 }
 
-void Phase_2::update(float) {
-    conveyorUpdate(belt_a, belt_b);
-}
-
 void Phase_2::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
     if (guardRunning())
         return;

@@ -5,19 +5,17 @@
 
 #include <array>
 
-#include "game/frame/SceneFrame.h"
+#include "game/frame/ConveyorScene.h"
 
 namespace hearth {
 class Sprite;
 }  // namespace hearth
 
-class Phase_2 : public SceneFrame {
+class Phase_2 : public ConveyorScene {
 public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    /// Scrolls the belt, a fixed step every frame.
-    void update(float dt) override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
@@ -30,8 +28,6 @@ public:
     /// 1 pour left, 2 left button, 3 pour right, 4 right button, 5 next button.
     int step = 0;
     hearth::Sprite* belt_back = nullptr;
-    hearth::Sprite* belt_a = nullptr;
-    hearth::Sprite* belt_b = nullptr;
     std::array<hearth::Sprite*, 4> rollers{};
     hearth::Sprite* machine_left = nullptr;
     hearth::Sprite* machine_right = nullptr;

@@ -81,10 +81,6 @@ bool Phase_3::init() {
     return true;
 }
 
-void Phase_3::update(float) {
-    conveyorUpdate(belt_a, belt_b);
-}
-
 void Phase_3::phase_3_unschedules() {
     unscheduleUpdate();
 }

@@ -5,19 +5,17 @@
 
 #include <array>
 
-#include "game/frame/SceneFrame.h"
+#include "game/frame/ConveyorScene.h"
 
 namespace hearth {
 class Sprite;
 }  // namespace hearth
 
-class Phase_3 : public SceneFrame {
+class Phase_3 : public ConveyorScene {
 public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    /// Scrolls the belt, a fixed step every frame, while scheduled.
-    void update(float dt) override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
@@ -36,8 +34,6 @@ public:
     std::array<hearth::Sprite*, 5> balls{};
     std::array<hearth::Sprite*, 5> plates{};
     hearth::Sprite* belt_back = nullptr;
-    hearth::Sprite* belt_a = nullptr;
-    hearth::Sprite* belt_b = nullptr;
     std::array<hearth::Sprite*, 4> rollers{};
     hearth::Sprite* press_body = nullptr;
     /// Its opacity records the press state: 255 ready for a first pull, 254 for a second,
