@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/frame/helper_class.h"
-#include "hearth/base/Log.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 #include "tests/game/scenes/front/FrontSceneFixture.h"
 
 namespace phase_7_test {
@@ -28,22 +28,6 @@ constexpr Vec2 kInOven{491, 165};
 constexpr Vec2 kOutOfOven{930, 165};
 constexpr Vec2 kOffScreen{1300, 165};
 
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
-
-/// Game times at which one of `files` started playing.
-std::vector<double> playedAt(const std::vector<std::string>& files) {
-    std::vector<double> times;
-    for (const auto& e : hearth::AudioEngine::getInstance()->effects()) {
-        for (const auto& f : files)
-            if (e.file == f)
-                times.push_back(e.time);
-    }
-    return times;
-}
-
 class Phase_7Test : public FrontSceneTest {
 protected:
     void SetUp() override {
@@ -59,13 +43,7 @@ protected:
 
     void turnKnob() { h.tap(h.centreOf(h.find("Phase_7_owen_button.png"))); }
 
-    /// One frame of the belt: does it move?
-    bool beltRuns() {
-        const float x = scene->belt_a->getPositionX();
-        const float y = scene->belt_b->getPositionX();
-        h.step();
-        return scene->belt_a->getPositionX() != x || scene->belt_b->getPositionX() != y;
-    }
+    bool beltRuns() { return ::beltRuns(h, *scene); }
     bool listening() const { return scene->touch_listener->isEnabled(); }
     Sprite* pizza() const { return scene->pizzas[scene->pizza_count]; }
 
@@ -358,32 +336,12 @@ TEST_F(Phase_7Test, NextButtonLeadsOnAfterTheLastPizza) {
     bakeAll();
     ASSERT_TRUE(scene->next_button->isVisible());
 
-    const double at = h.time();
-    const Vec2 button = h.centreOf(h.find("Level_next_btn.png"));
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-    advanceTo(at + 0.5 - kFrame);
-    EXPECT_EQ(h.sceneName(), "Phase_7");
-    h.step();
-    h.step();
-    EXPECT_TRUE(isSlide("Phase_8"));
+    expectNextButtonLeadsTo(h, *scene, "Phase_7", "Phase_8");
 }
 
 TEST_F(Phase_7Test, BackKeySlidesToThePizzaSelection) {
     settle();
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Phase_7");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_TRUE(isSlide("LevelScreen"));
+    expectBackKeyLeadsTo(h, "Phase_7", "LevelScreen");
 }
 
 TEST_F(Phase_7Test, WholeSceneForAMinuteLogsNoWarning) {
@@ -392,8 +350,7 @@ TEST_F(Phase_7Test, WholeSceneForAMinuteLogsNoWarning) {
     turnKnob();
     h.advance(8.0);
     h.tapImage("Level_next_btn.png");
-    advanceTo(60.0);
-    EXPECT_EQ(hearth::Log::problemCount(), 0);
+    expectQuietMinute(h);
 }
 
 }  // namespace phase_7_test
