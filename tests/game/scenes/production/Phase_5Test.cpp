@@ -10,6 +10,7 @@
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 #include "tests/game/scenes/front/FrontSceneFixture.h"
 
 namespace phase_5_test {
@@ -20,24 +21,8 @@ using hearth::testing::Harness;
 
 constexpr double kFrame = Harness::kFrame;
 
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
-
 constexpr const char* kChilliLever = "Phasse_5_machine_handel_1.png";
 constexpr const char* kMayoLever = "Phasse_5_machine_handel_2.png";
-
-/// Game times at which one of `files` started playing.
-std::vector<double> playedAt(const std::vector<std::string>& files) {
-    std::vector<double> times;
-    for (const auto& e : hearth::AudioEngine::getInstance()->effects()) {
-        for (const auto& f : files)
-            if (e.file == f)
-                times.push_back(e.time);
-    }
-    return times;
-}
 
 /// One pull of a lever and everything it sets going, in seconds after the pull.
 struct Pull {
@@ -67,13 +52,7 @@ protected:
     /// Past the start-up guard, with the first base under the chilli head.
     void settle() { advanceTo(3.5); }
 
-    /// One frame of the belt: does it move?
-    bool beltRuns() {
-        const float a = scene->belt_a->getPositionX();
-        const float b = scene->belt_b->getPositionX();
-        h.step();
-        return scene->belt_a->getPositionX() != a || scene->belt_b->getPositionX() != b;
-    }
+    bool beltRuns() { return ::beltRuns(h, *scene); }
     bool listening() const { return scene->touch_listener->isEnabled(); }
     Sprite* plate() const { return scene->plates[scene->pizza_count]; }
     void pullLever(bool chilli) { h.tapImage(chilli ? kChilliLever : kMayoLever); }
@@ -380,35 +359,13 @@ TEST_F(Phase_5Test, NextButtonSlidesToTheToppings) {
     sauceAll();
     ASSERT_TRUE(scene->next_button->isVisible());
 
-    const double at = h.time();
-    const Vec2 button = h.centreOf(h.find("Level_next_btn.png"));
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-    advanceTo(at + 0.5 - kFrame);
-    EXPECT_EQ(h.sceneName(), "Phase_5");
-    h.step();
-    h.step();
-    EXPECT_TRUE(isSlide("Phase_6"));
-    h.advance(0.6);
-    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Phase_6");
+    expectNextButtonLeadsTo(h, *scene, "Phase_5", "Phase_6");
+    expectSlideEndsIn(h, "Phase_6");
 }
 
 TEST_F(Phase_5Test, BackKeySlidesToThePizzaSelection) {
     settle();  // the overlay handles the key too by now
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Phase_5");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_TRUE(isSlide("LevelScreen"));
+    expectBackKeyLeadsTo(h, "Phase_5", "LevelScreen");
 }
 
 TEST_F(Phase_5Test, WholeSceneForAMinuteLogsNoWarning) {
@@ -419,9 +376,7 @@ TEST_F(Phase_5Test, WholeSceneForAMinuteLogsNoWarning) {
     pullLever(false);
     h.advance(3.0);
     h.tapImage("Level_next_btn.png");
-    advanceTo(60.0);
-    EXPECT_EQ(h.sceneName(), "Phase_6");
-    EXPECT_EQ(hearth::Log::problemCount(), 0);
+    expectQuietMinute(h, "Phase_6");
 }
 
 }  // namespace phase_5_test

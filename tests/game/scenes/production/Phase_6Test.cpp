@@ -11,6 +11,7 @@
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 #include "tests/game/scenes/front/FrontSceneFixture.h"
 
 namespace phase_6_test {
@@ -22,26 +23,10 @@ using hearth::testing::Harness;
 constexpr double kFrame = Harness::kFrame;
 constexpr int kPizza = 3;
 
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
-
 std::string part(int n) {
     char file[40];
     std::snprintf(file, sizeof file, "Pizza_%d_part_%d.png", kPizza, n);
     return file;
-}
-
-/// Game times at which one of `files` started playing.
-std::vector<double> playedAt(const std::vector<std::string>& files) {
-    std::vector<double> times;
-    for (const auto& e : hearth::AudioEngine::getInstance()->effects()) {
-        for (const auto& f : files)
-            if (e.file == f)
-                times.push_back(e.time);
-    }
-    return times;
 }
 
 /// One press of a dispenser button: what it drops, where the base goes, and when the
@@ -89,13 +74,7 @@ protected:
         h.release(at);
     }
 
-    /// One frame of the belt: does it move?
-    bool beltRuns() {
-        const float x = scene->belt_a->getPositionX();
-        const float y = scene->belt_b->getPositionX();
-        h.step();
-        return scene->belt_a->getPositionX() != x || scene->belt_b->getPositionX() != y;
-    }
+    bool beltRuns() { return ::beltRuns(h, *scene); }
     bool listening() const { return scene->touch_listener->isEnabled(); }
     Sprite* plate() const { return scene->plates[scene->pizza_count]; }
     Sprite* dropper(bool left) const { return left ? scene->dropper_left : scene->dropper_right; }
@@ -380,32 +359,12 @@ TEST_F(Phase_6Test, NextButtonLeadsOnAfterTheLastBase) {
     }
     ASSERT_TRUE(scene->next_button->isVisible());
 
-    const double at = h.time();
-    const Vec2 button = h.centreOf(h.find("Level_next_btn.png"));
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-    advanceTo(at + 0.5 - kFrame);
-    EXPECT_EQ(h.sceneName(), "Phase_6");
-    h.step();
-    h.step();
-    EXPECT_TRUE(isSlide("Phase_7"));
+    expectNextButtonLeadsTo(h, *scene, "Phase_6", "Phase_7");
 }
 
 TEST_F(Phase_6Test, BackKeySlidesToThePizzaSelection) {
     settle();  // the overlay handles the key too by now
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Phase_6");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_TRUE(isSlide("LevelScreen"));
+    expectBackKeyLeadsTo(h, "Phase_6", "LevelScreen");
 }
 
 TEST_F(Phase_6Test, WholeSceneForAMinuteLogsNoWarning) {
@@ -421,8 +380,7 @@ TEST_F(Phase_6Test, WholeSceneForAMinuteLogsNoWarning) {
     pressButton(false);
     h.advance(5.0);
     h.tapImage("Level_next_btn.png");
-    advanceTo(60.0);
-    EXPECT_EQ(hearth::Log::problemCount(), 0);
+    expectQuietMinute(h);
 }
 
 }  // namespace phase_6_test

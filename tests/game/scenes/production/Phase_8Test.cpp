@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/frame/helper_class.h"
-#include "hearth/base/Log.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 #include "tests/game/scenes/front/FrontSceneFixture.h"
 
 namespace phase_8_test {
@@ -28,22 +28,6 @@ constexpr Vec2 kStart{-300, 251};
 constexpr Vec2 kInFront{491, 251};
 constexpr Vec2 kOffScreen{1300, 251};
 
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
-
-/// Game times at which one of `files` started playing.
-std::vector<double> playedAt(const std::vector<std::string>& files) {
-    std::vector<double> times;
-    for (const auto& e : hearth::AudioEngine::getInstance()->effects()) {
-        for (const auto& f : files)
-            if (e.file == f)
-                times.push_back(e.time);
-    }
-    return times;
-}
-
 class Phase_8Test : public FrontSceneTest {
 protected:
     void SetUp() override {
@@ -59,13 +43,7 @@ protected:
 
     void tapBox() { tapNode(box()); }
 
-    /// One frame of the belt: does it move?
-    bool beltRuns() {
-        const float x = scene->belt_a->getPositionX();
-        const float y = scene->belt_b->getPositionX();
-        h.step();
-        return scene->belt_a->getPositionX() != x || scene->belt_b->getPositionX() != y;
-    }
+    bool beltRuns() { return ::beltRuns(h, *scene); }
     bool listening() const { return scene->touch_listener->isEnabled(); }
     Sprite* box() const { return scene->boxes[scene->pizza_count]; }
     Sprite* pizza() const { return scene->pizzas[scene->pizza_count]; }
@@ -308,32 +286,12 @@ TEST_F(Phase_8Test, NextButtonSlidesToTheOrder) {
     closeAll();
     ASSERT_TRUE(scene->next_button->isVisible());
 
-    const double at = h.time();
-    const Vec2 button = h.centreOf(h.find("Level_next_btn.png"));
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-    advanceTo(at + 0.5 - kFrame);
-    EXPECT_EQ(h.sceneName(), "Phase_8");
-    h.step();
-    h.step();
-    EXPECT_TRUE(isSlide("Order_scean"));
+    expectNextButtonLeadsTo(h, *scene, "Phase_8", "Order_scean");
 }
 
 TEST_F(Phase_8Test, BackKeySlidesToThePizzaSelection) {
     settle();
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Phase_8");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_TRUE(isSlide("LevelScreen"));
+    expectBackKeyLeadsTo(h, "Phase_8", "LevelScreen");
 }
 
 TEST_F(Phase_8Test, WholeSceneForAMinuteLogsNoWarning) {
@@ -342,8 +300,7 @@ TEST_F(Phase_8Test, WholeSceneForAMinuteLogsNoWarning) {
     tapBox();
     h.advance(3.0);
     h.tapImage("Level_next_btn.png");
-    advanceTo(60.0);
-    EXPECT_EQ(hearth::Log::problemCount(), 0);
+    expectQuietMinute(h);
 }
 
 }  // namespace phase_8_test
