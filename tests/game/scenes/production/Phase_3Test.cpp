@@ -12,6 +12,7 @@
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 #include "tests/game/scenes/front/FrontSceneFixture.h"
 
 namespace phase_3_test {
@@ -23,26 +24,6 @@ using hearth::testing::Harness;
 constexpr double kFrame = Harness::kFrame;
 /// Where each ball waits for its first pull.
 constexpr Vec2 kWaiting{295, 161};
-
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
-
-/// Game times at which one of `files` started playing.
-std::vector<double> playedAt(const std::vector<std::string>& files) {
-    std::vector<double> times;
-    for (const auto& e : hearth::AudioEngine::getInstance()->effects()) {
-        for (const auto& f : files)
-            if (e.file == f)
-                times.push_back(e.time);
-    }
-    return times;
-}
-
-bool hidden(const Sprite* sprite) {
-    return sprite->getPositionX() >= 9000 && sprite->getPositionY() >= 9000;
-}
 
 class Phase_3Test : public FrontSceneTest {
 protected:
@@ -65,13 +46,7 @@ protected:
     }
     void pull() { h.tap(handleOnScreen()); }
 
-    /// One frame of the belt: does it move?
-    bool beltRuns() {
-        const float a = scene->belt_a->getPositionX();
-        const float b = scene->belt_b->getPositionX();
-        h.step();
-        return scene->belt_a->getPositionX() != a || scene->belt_b->getPositionX() != b;
-    }
+    bool beltRuns() { return ::beltRuns(h, *scene); }
     bool listening() const { return scene->touch_listener->isEnabled(); }
     int handleState() const { return scene->press_handle->getOpacity(); }
     std::string light() const { return scene->press_light->getImageFile(); }
@@ -371,35 +346,13 @@ TEST_F(Phase_3Test, NextButtonSlidesToPlatingTheBases) {
     }
     ASSERT_TRUE(scene->next_button->isVisible());
 
-    const double at = h.time();
-    const Vec2 button = h.centreOf(h.find("Level_next_btn.png"));
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-    advanceTo(at + 0.5 - kFrame);
-    EXPECT_EQ(h.sceneName(), "Phase_3");
-    h.step();  // navigate_main runs; the director swaps scenes at the next frame
-    h.step();
-    EXPECT_TRUE(isSlide("Phase_4"));
-    h.advance(0.6);
-    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Phase_4");
+    expectNextButtonLeadsTo(h, *scene, "Phase_3", "Phase_4");
+    expectSlideEndsIn(h, "Phase_4");
 }
 
 TEST_F(Phase_3Test, BackKeySlidesToThePizzaSelectionAndAComebackAsksForAnAdAgain) {
     settle();  // the overlay handles the key too by now
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Phase_3");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_TRUE(isSlide("LevelScreen"));
+    expectBackKeyLeadsTo(h, "Phase_3", "LevelScreen");
     h.advance(1.0);
 
     const int asked = CommanBridge::getInstance()->fullAdCounter;
@@ -422,9 +375,7 @@ TEST_F(Phase_3Test, WholeSceneForAMinuteLogsNoWarning) {
     }
     pull();
     h.tapImage("Level_next_btn.png");
-    advanceTo(60.0);
-    EXPECT_EQ(h.sceneName(), "Phase_4");
-    EXPECT_EQ(hearth::Log::problemCount(), 0);
+    expectQuietMinute(h, "Phase_4");
 }
 
 }  // namespace phase_3_test
