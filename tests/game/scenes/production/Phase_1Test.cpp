@@ -13,6 +13,7 @@
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
 #include "hearth/testing/Harness.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 
 namespace phase_1_test {
 
@@ -24,24 +25,6 @@ using hearth::testing::Harness;
 constexpr Vec2 kBowl{594, 328};
 /// Well short of the bowl, reached from every ingredient without crossing the rectangle.
 constexpr Vec2 kShort{800, 600};
-
-bool hidden(const Sprite* sprite) {
-    return sprite->getPositionX() >= 9000 && sprite->getPositionY() >= 9000;
-}
-
-const hearth::AudioEffectRecord* lastEffectOf(const std::vector<std::string>& files) {
-    const hearth::AudioEffectRecord* found = nullptr;
-    for (const auto& e : hearth::AudioEngine::getInstance()->effects()) {
-        for (const auto& f : files)
-            found = e.file == f ? &e : found;
-    }
-    return found;
-}
-
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
 
 /// One ingredient's turn: what is picked up, and what a good drop sets going.
 struct Drop {
@@ -197,11 +180,7 @@ protected:
 
     bool listening() const { return scene->touch_listener->isEnabled(); }
 
-    Harness h{[] {
-        hearth::testing::HarnessOptions options;
-        options.searchPaths = {CRUSTWICK_ASSETS_DIR};
-        return options;
-    }()};
+    Harness h{sceneAssets()};
     Phase_1* scene = nullptr;
 };
 
@@ -430,40 +409,14 @@ TEST_F(Phase_1Test, NextButtonSoundsLocksAndSlidesToTheDoughBallMachines) {
     h.advance(1.25);
     ASSERT_TRUE(scene->next_button->isVisible());
 
-    const double at = h.time();
-    const Vec2 button = imageAt("Level_next_btn.png");
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-
-    h.advance(at + 0.5 - h.time());
-    EXPECT_TRUE(listening());
-    EXPECT_EQ(h.sceneName(), "Phase_1");
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Phase_2");
-    h.advance(0.6);
-    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Phase_2");
+    expectNextButtonLeadsTo(h, *scene, "Phase_1", "Phase_2");
+    expectSlideEndsIn(h, "Phase_2");
 }
 
 TEST_F(Phase_1Test, BackKeySlidesToThePizzaSelection) {
     settle();  // the overlay handles the key too by now
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Phase_1");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
-    h.advance(0.6);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
+    expectBackKeyLeadsTo(h, "Phase_1", "LevelScreen");
+    expectSlideEndsIn(h, "LevelScreen");
 }
 
 TEST_F(Phase_1Test, WholeSceneForAMinuteLogsNoWarning) {
@@ -473,9 +426,7 @@ TEST_F(Phase_1Test, WholeSceneForAMinuteLogsNoWarning) {
     h.tapImage("Phase_1_machine_btn.png");
     h.advance(1.5);
     h.tapImage("Level_next_btn.png");
-    h.advance(60.0 - h.time());
-    EXPECT_EQ(h.sceneName(), "Phase_2");
-    EXPECT_EQ(h.warnings(), 0);
+    expectQuietMinute(h, "Phase_2");
 }
 
 }  // namespace phase_1_test

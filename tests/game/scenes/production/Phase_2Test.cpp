@@ -14,30 +14,13 @@
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
 #include "hearth/testing/Harness.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 
 namespace phase_2_test {
 
 using hearth::Sprite;
 using hearth::Vec2;
 using hearth::testing::Harness;
-
-bool hidden(const hearth::Node* node) {
-    return node->getPositionX() >= 9000 && node->getPositionY() >= 9000;
-}
-
-const hearth::AudioEffectRecord* lastEffectOf(const std::vector<std::string>& files) {
-    const hearth::AudioEffectRecord* found = nullptr;
-    for (const auto& e : hearth::AudioEngine::getInstance()->effects()) {
-        for (const auto& f : files)
-            found = e.file == f ? &e : found;
-    }
-    return found;
-}
-
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
 
 /// One machine's turn: the pour into its hopper and the balls its button makes.
 struct Machine {
@@ -189,11 +172,7 @@ protected:
         EXPECT_FLOAT_EQ(hand->getRotation(), 235);
     }
 
-    Harness h{[] {
-        hearth::testing::HarnessOptions options;
-        options.searchPaths = {CRUSTWICK_ASSETS_DIR};
-        return options;
-    }()};
+    Harness h{sceneAssets()};
     Phase_2* scene = nullptr;
 };
 
@@ -536,40 +515,14 @@ TEST_F(Phase_2Test, TouchesOutOfTurnDuringTheGuardOrALockDoNothing) {
 
 TEST_F(Phase_2Test, NextButtonSoundsLocksAndSlidesToTheDoughPress) {
     playBothMachines();
-    const double at = h.time();
-    const Vec2 button = h.centreOf(h.find("Level_next_btn.png"));
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-
-    h.advance(at + 0.5 - h.time());
-    EXPECT_TRUE(listening());
-    EXPECT_EQ(h.sceneName(), "Phase_2");
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Phase_3");
-    h.advance(0.6);
-    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Phase_3");
+    expectNextButtonLeadsTo(h, *scene, "Phase_2", "Phase_3");
+    expectSlideEndsIn(h, "Phase_3");
 }
 
 TEST_F(Phase_2Test, BackKeySlidesToThePizzaSelection) {
     settle();  // the overlay handles the key too by now
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Phase_2");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
-    h.advance(0.6);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
+    expectBackKeyLeadsTo(h, "Phase_2", "LevelScreen");
+    expectSlideEndsIn(h, "LevelScreen");
 }
 
 TEST_F(Phase_2Test, WholeSceneForAMinuteLogsNoWarning) {
@@ -577,8 +530,7 @@ TEST_F(Phase_2Test, WholeSceneForAMinuteLogsNoWarning) {
     h.advance(59.0 - h.time());
     EXPECT_EQ(h.sceneName(), "Phase_2");
     h.tapImage("Level_next_btn.png");
-    h.advance(60.0 - h.time());
-    EXPECT_EQ(h.warnings(), 0);
+    expectQuietMinute(h);
 }
 
 }  // namespace phase_2_test

@@ -13,6 +13,7 @@
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
 #include "hearth/testing/Harness.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 
 namespace phase_4_test {
 
@@ -24,20 +25,6 @@ using hearth::testing::Harness;
 constexpr Vec2 kBelt{690, 127.5f};
 /// Well away from the belt, reached from the stack without the plate touching the rectangle.
 constexpr Vec2 kShort{880, 600};
-
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
-
-const hearth::AudioEffectRecord* lastEffectOf(const std::vector<std::string>& files) {
-    const hearth::AudioEffectRecord* found = nullptr;
-    for (const auto& e : hearth::AudioEngine::getInstance()->effects()) {
-        for (const auto& f : files)
-            found = e.file == f ? &e : found;
-    }
-    return found;
-}
 
 class Phase_4Test : public ::testing::Test {
 protected:
@@ -100,11 +87,7 @@ protected:
         EXPECT_FLOAT_EQ(hand()->getRotation(), 235);
     }
 
-    Harness h{[] {
-        hearth::testing::HarnessOptions options;
-        options.searchPaths = {CRUSTWICK_ASSETS_DIR};
-        return options;
-    }()};
+    Harness h{sceneAssets()};
     Phase_4* scene = nullptr;
 };
 
@@ -354,39 +337,14 @@ TEST_F(Phase_4Test, NextButtonSoundsLocksAndSlidesToTheSauces) {
     ASSERT_TRUE(scene->next_button->isVisible());
     h.step();  // past the celebration's cheer
 
-    const double at = h.time();
-    const Vec2 button = h.centreOf(h.find("Level_next_btn.png"));
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-    h.advance(at + 0.5 - h.time());
-    EXPECT_TRUE(listening());
-    EXPECT_EQ(h.sceneName(), "Phase_4");
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Phase_5");
-    h.advance(0.6);
-    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Phase_5");
+    expectNextButtonLeadsTo(h, *scene, "Phase_4", "Phase_5");
+    expectSlideEndsIn(h, "Phase_5");
 }
 
 TEST_F(Phase_4Test, BackKeySlidesToThePizzaSelection) {
     settle();  // the overlay handles the key too by now
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Phase_4");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
-    h.advance(0.6);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
+    expectBackKeyLeadsTo(h, "Phase_4", "LevelScreen");
+    expectSlideEndsIn(h, "LevelScreen");
 }
 
 TEST_F(Phase_4Test, WholeSceneForAMinuteLogsNoWarning) {
@@ -394,9 +352,7 @@ TEST_F(Phase_4Test, WholeSceneForAMinuteLogsNoWarning) {
     EXPECT_LT(carry(plateOnScreen(4), {kShort}), 0);
     for (int n = 1; n <= 4; ++n)
         plateOne();
-    h.advance(60.0 - h.time());
-    EXPECT_EQ(h.sceneName(), "Phase_4");
-    EXPECT_EQ(h.warnings(), 0);
+    expectQuietMinute(h, "Phase_4");
 }
 
 }  // namespace phase_4_test
