@@ -15,17 +15,13 @@
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
 #include "hearth/testing/Harness.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 
 namespace dressup_test {
 
 using hearth::Sprite;
 using hearth::Vec2;
 using hearth::testing::Harness;
-
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
 
 /// One category: its items, its choice and the garment it puts on the character.
 struct Garment {
@@ -121,11 +117,7 @@ protected:
             dress(g, 2);
     }
 
-    Harness h{[] {
-        hearth::testing::HarnessOptions options;
-        options.searchPaths = {CRUSTWICK_ASSETS_DIR};
-        return options;
-    }()};
+    Harness h{sceneAssets()};
     Dressup* scene = nullptr;
 };
 
@@ -368,39 +360,14 @@ TEST_F(DressupTest, NextButtonSoundsLocksAndSlidesToTheTitleScreen) {
     settle();
     dressFully();
     h.advance(1.0);
-    const double at = h.time();
-    const Vec2 button = h.centreOf(scene->next_button);
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-
-    h.advance(at + 0.5 - h.time());
-    EXPECT_EQ(h.sceneName(), "Dressup");
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Main_Scrren");
-    h.advance(0.6);
-    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Main_Scrren");
+    expectNextButtonLeadsTo(h, *scene, "Dressup", "Main_Scrren");
+    expectSlideEndsIn(h, "Main_Scrren");
 }
 
 TEST_F(DressupTest, BackKeySlidesToThePizzaSelection) {
     settle();  // the overlay handles the key too by now
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Dressup");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
-    h.advance(0.6);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
+    expectBackKeyLeadsTo(h, "Dressup", "LevelScreen");
+    expectSlideEndsIn(h, "LevelScreen");
 }
 
 TEST_F(DressupTest, WholeSceneForAMinuteLogsNoWarning) {
@@ -408,9 +375,7 @@ TEST_F(DressupTest, WholeSceneForAMinuteLogsNoWarning) {
     dressFully();
     h.advance(1.0);
     tapNode(scene->next_button);
-    h.advance(60.0 - h.time());
-    EXPECT_EQ(h.sceneName(), "Main_Scrren");
-    EXPECT_EQ(h.warnings(), 0);
+    expectQuietMinute(h, "Main_Scrren");
 }
 
 }  // namespace dressup_test

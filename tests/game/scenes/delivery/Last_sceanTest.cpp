@@ -16,16 +16,13 @@
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
 #include "hearth/testing/Harness.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 
 namespace last_scean_test {
 
 using hearth::Sprite;
 using hearth::Vec2;
 using hearth::testing::Harness;
-
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
 
 /// Empty street and sky, away from both girls, the overlay and the next button, in every step.
 constexpr Vec2 kNowhere{800, 500};
@@ -108,11 +105,7 @@ protected:
         ASSERT_EQ(scene->step, last + 1);
     }
 
-    Harness h{[] {
-        hearth::testing::HarnessOptions options;
-        options.searchPaths = {CRUSTWICK_ASSETS_DIR};
-        return options;
-    }()};
+    Harness h{sceneAssets()};
     Last_scean* scene = nullptr;
 };
 
@@ -361,52 +354,25 @@ TEST_F(Last_sceanTest, NextButtonSoundsLocksAndSlidesToTheScooterWash) {
     playThrough(13);
     ASSERT_TRUE(scene->next_button->isVisible());
 
-    const double at = h.time();
-    const Vec2 button = h.centreOf(scene->next_button);
-    h.press(button);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(button);
-    h.tap(button);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-
-    h.advance(at + 0.5 - h.time());
-    EXPECT_TRUE(listening());
-    EXPECT_EQ(h.sceneName(), "Last_scean");
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Scooter_wash");
-    h.advance(0.6);
-    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Scooter_wash");
+    expectNextButtonLeadsTo(h, *scene, "Last_scean", "Scooter_wash");
+    expectSlideEndsIn(h, "Scooter_wash");
 }
 
 TEST_F(Last_sceanTest, BackKeySlidesToThePizzaSelectionEvenMidRide) {
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Last_scean");
+    expectOtherKeyOnlyLogs(h, "Last_scean");
 
     // Mid-ride, with the touches locked and the overlay's own back key armed.
     h.tap(h.centreOf(scene->main_girl));
     h.advance(3.0);
     ASSERT_FALSE(listening());
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
-    h.advance(0.6);
-    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
+    expectBackKeySlidesTo(h, "LevelScreen");
+    expectSlideEndsIn(h, "LevelScreen");
 }
 
 TEST_F(Last_sceanTest, WholeSceneForAMinuteLogsNoWarning) {
     playThrough(13);
     tapImage("Level_next_btn.png");
-    h.advance(60.0 - h.time());
-    EXPECT_EQ(h.sceneName(), "Scooter_wash");
-    EXPECT_EQ(h.warnings(), 0);
+    expectQuietMinute(h, "Scooter_wash");
 }
 
 }  // namespace last_scean_test

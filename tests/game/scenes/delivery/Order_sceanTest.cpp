@@ -15,6 +15,7 @@
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/testing/Harness.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 
 namespace order_scean_test {
 
@@ -54,11 +55,7 @@ protected:
     bool listening() const { return scene->touch_listener->isEnabled(); }
     bool ordered() const { return scene->customer->getImageFile() == "Order_Main_Girl_2.png"; }
 
-    Harness h{[] {
-        hearth::testing::HarnessOptions options;
-        options.searchPaths = {CRUSTWICK_ASSETS_DIR};
-        return options;
-    }()};
+    Harness h{sceneAssets()};
     Order_scean* scene = nullptr;
     /// Game time at which the scene was opened.
     double opened = 0;
@@ -237,18 +234,8 @@ TEST_F(Order_sceanTest, OnlyTheLastOfSeveralTouchesCounts) {
 
 TEST_F(Order_sceanTest, BackKeySlidesToTheTitleScreen) {
     h.advance(1.1);  // the overlay handles the key too by now
-    h.key(hearth::KeyCode::Menu);
-    h.step();
-    EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-    EXPECT_EQ(h.sceneName(), "Order_scean");
-
-    h.key(hearth::KeyCode::Back);
-    EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Main_Scrren");
-    h.advance(0.6);
-    EXPECT_EQ(h.sceneName(), "Main_Scrren");
+    expectBackKeyLeadsTo(h, "Order_scean", "Main_Scrren");
+    expectSlideEndsIn(h, "Main_Scrren");
 }
 
 TEST_F(Order_sceanTest, WholeSceneForAMinuteLogsNoWarning) {
@@ -256,8 +243,7 @@ TEST_F(Order_sceanTest, WholeSceneForAMinuteLogsNoWarning) {
     tapAt(kOrder);
     h.advance(0.5);
     EXPECT_EQ(h.sceneName(), "Last_scean");
-    h.advance(60.0 - h.time());
-    EXPECT_EQ(h.warnings(), 0);
+    expectQuietMinute(h);
 }
 
 }  // namespace order_scean_test

@@ -15,6 +15,7 @@
 #include "hearth/services/AudioEngine.h"
 #include "hearth/services/HostRegistry.h"
 #include "hearth/testing/Harness.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 
 namespace scooter_wash_test {
 
@@ -22,10 +23,6 @@ using hearth::Rect;
 using hearth::Sprite;
 using hearth::Vec2;
 using hearth::testing::Harness;
-
-bool hidden(const hearth::Node* node) {
-    return node->getPositionX() >= 9000 && node->getPositionY() >= 9000;
-}
 
 /// Every record of `file`, in the order they started.
 std::vector<const hearth::AudioEffectRecord*> played(const std::string& file) {
@@ -35,11 +32,6 @@ std::vector<const hearth::AudioEffectRecord*> played(const std::string& file) {
             found.push_back(&e);
     return found;
 }
-
-const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};
-const std::vector<std::string> kVocals{"Appri_vocal_1.mp3", "Appri_vocal_2.mp3",
-                                       "Appri_vocal_3.mp3", "Appri_vocal_4.mp3",
-                                       "Appri_vocal_5.mp3", "Appri_vocal_6.mp3"};
 
 bool isOneOf(const std::string& file, const std::vector<std::string>& files) {
     for (const auto& f : files)
@@ -127,11 +119,7 @@ protected:
         return path;
     }
 
-    Harness h{[] {
-        hearth::testing::HarnessOptions options;
-        options.searchPaths = {CRUSTWICK_ASSETS_DIR};
-        return options;
-    }()};
+    Harness h{sceneAssets()};
     Scooter_wash* scene = nullptr;
 };
 
@@ -483,23 +471,8 @@ TEST_F(Scooter_washTest, NextButtonSlidesToTheDressUp) {
     h.advance(0.6);
     ASSERT_TRUE(scene->next_button->isVisible());
 
-    const double at = h.time();
-    const Vec2 next = h.centreOf(scene->next_button);
-    h.press(next);
-    EXPECT_FALSE(listening());
-    h.step();
-    h.release(next);
-    h.tap(next);  // lost under the lock
-    EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
-
-    h.advance(at + 0.5 - h.time());
-    EXPECT_EQ(h.sceneName(), "Scooter_wash");
-    h.step();
-    EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Dressup");
-    h.advance(0.6);
-    EXPECT_EQ(dynamic_cast<hearth::TransitionScene*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "Dressup");
+    expectNextButtonLeadsTo(h, *scene, "Scooter_wash", "Dressup");
+    expectSlideEndsIn(h, "Dressup");
 }
 
 TEST_F(Scooter_washTest, BackKeySlidesToThePizzaSelectionInEveryJob) {
@@ -520,19 +493,10 @@ TEST_F(Scooter_washTest, BackKeySlidesToThePizzaSelectionInEveryJob) {
         if (c.toolInHand)
             carry(2, {spotAt(1)});
 
-        h.key(hearth::KeyCode::Menu);
-        h.step();
-        EXPECT_TRUE(h.logContains("Key with keycode 15 released"));
-        EXPECT_EQ(h.sceneName(), "Scooter_wash");
-        h.key(hearth::KeyCode::Back);
-        EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
-        h.step();
-        EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-        EXPECT_EQ(h.sceneName(), "LevelScreen");
+        expectBackKeyLeadsTo(h, "Scooter_wash", "LevelScreen");
         if (c.toolInHand)
             h.release({500, 500});
-        h.advance(0.6);
-        EXPECT_EQ(h.sceneName(), "LevelScreen");
+        expectSlideEndsIn(h, "LevelScreen");
     }
 }
 
@@ -543,9 +507,7 @@ TEST_F(Scooter_washTest, WholeSceneForAMinuteLogsNoWarning) {
     letGo({500, 500});
     h.advance(1.0);
     h.tap(h.centreOf(scene->next_button));
-    h.advance(60.0 - h.time());
-    EXPECT_EQ(h.sceneName(), "Dressup");
-    EXPECT_EQ(h.warnings(), 0);
+    expectQuietMinute(h, "Dressup");
 }
 
 }  // namespace scooter_wash_test
