@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/Globals.h"
 #include "game/frame/ConveyorScene.h"
 #include "game/frame/SceneFrame.h"
 #include "hearth/director/TransitionScene.h"
@@ -24,6 +25,29 @@ inline hearth::testing::HarnessOptions sceneAssets() {
     options.searchPaths = {CRUSTWICK_ASSETS_DIR};
     return options;
 }
+
+/// The fixture of a scene that opens as the test starts: the globals reset to the design screen
+/// size, `prepare` (if any), `T` run as the first scene and one frame stepped; the globals are
+/// reset again at the end.
+template <typename T>
+class OpenedSceneTest : public ::testing::Test {
+protected:
+    explicit OpenedSceneTest(void (*prepare)() = nullptr) {
+        resetGlobalsForTests();
+        screenSize = {1024, 768};
+        if (prepare != nullptr)
+            prepare();
+        h.run(T::createScene());
+        h.step();
+        scene = h.layer<T>();
+    }
+    ~OpenedSceneTest() override { resetGlobalsForTests(); }
+
+    bool listening() const { return scene->touch_listener->isEnabled(); }
+
+    hearth::testing::Harness h{sceneAssets()};
+    T* scene = nullptr;
+};
 
 /// The reward burst's cheer is one of these; the praise after it one of the voice clips.
 inline const std::vector<std::string> kCheers{"bigstars.mp3", "category_change3.mp3"};

@@ -79,22 +79,14 @@ int count(const std::vector<std::string>& played, const std::vector<std::string>
     return n;
 }
 
-class DressupTest : public ::testing::Test {
+class DressupTest : public OpenedSceneTest<Dressup> {
 protected:
-    DressupTest() {
-        resetGlobalsForTests();
-        screenSize = {1024, 768};
-        CommanBridge::getInstance()->fullAdCounter = 0;  // not the popup's turn
-        h.run(Dressup::createScene());
-        h.step();
-        scene = h.layer<Dressup>();
-    }
-    ~DressupTest() override { resetGlobalsForTests(); }
+    // Not the popup's turn when the scene asks for its ad.
+    DressupTest() : OpenedSceneTest([] { CommanBridge::getInstance()->fullAdCounter = 0; }) {}
 
     /// Panels in and the caps grown.
     void settle() { h.advance(1.3); }
 
-    bool listening() const { return scene->touch_listener->isEnabled(); }
     Sprite* item(const Garment& g, int n) const { return (scene->*g.items)[n - 1]; }
     void tapNode(const hearth::Node* node) { h.tap(h.centreOf(node)); }
 
@@ -116,9 +108,6 @@ protected:
         for (const Garment& g : kGarments)
             dress(g, 2);
     }
-
-    Harness h{sceneAssets()};
-    Dressup* scene = nullptr;
 };
 
 TEST_F(DressupTest, OpensWithPanelsSlidingInCapsGrowingAndTheAdCheck) {

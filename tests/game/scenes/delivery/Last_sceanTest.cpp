@@ -68,18 +68,8 @@ std::string customerImage(int n, const char* form) {
     return file;
 }
 
-class Last_sceanTest : public ::testing::Test {
+class Last_sceanTest : public OpenedSceneTest<Last_scean> {
 protected:
-    Last_sceanTest() {
-        resetGlobalsForTests();
-        screenSize = {1024, 768};
-        h.run(Last_scean::createScene());
-        h.step();
-        scene = h.layer<Last_scean>();
-    }
-    ~Last_sceanTest() override { resetGlobalsForTests(); }
-
-    bool listening() const { return scene->touch_listener->isEnabled(); }
     const Sprite* hand() const { return help_last->hint_hand; }
 
     /// Taps the visible picture `image` at its centre.
@@ -104,9 +94,6 @@ protected:
         }
         ASSERT_EQ(scene->step, last + 1);
     }
-
-    Harness h{sceneAssets()};
-    Last_scean* scene = nullptr;
 };
 
 TEST_F(Last_sceanTest, StreetAndScooterAreLaidOutUnsqueezedWithTheHelperInTheStreet) {

@@ -46,17 +46,8 @@ Vec2 fingerOver(Vec2 spot) {
     return spot + Vec2(75, -25);
 }
 
-class Scooter_washTest : public ::testing::Test {
+class Scooter_washTest : public OpenedSceneTest<Scooter_wash> {
 protected:
-    Scooter_washTest() {
-        resetGlobalsForTests();
-        screenSize = {1024, 768};
-        h.run(Scooter_wash::createScene());
-        h.step();
-        scene = h.layer<Scooter_wash>();
-    }
-    ~Scooter_washTest() override { resetGlobalsForTests(); }
-
     /// A fresh wash in place of whatever runs now.
     void restart() {
         h.director().replaceScene(Scooter_wash::createScene());
@@ -69,7 +60,6 @@ protected:
     Vec2 onScreen(Vec2 layerPoint) const { return scene->convertToWorldSpace(layerPoint); }
     Vec2 button(int n) const { return h.centreOf(scene->tool_buttons[n]); }
     Vec2 spotAt(int i) const { return scene->foam_spots[i]->getPosition(); }
-    bool listening() const { return scene->touch_listener->isEnabled(); }
     int visibleSpots() const {
         int n = 0;
         for (int i = 1; i <= 29; ++i)
@@ -118,9 +108,6 @@ protected:
             path.push_back(fingerOver(spotAt(i)));
         return path;
     }
-
-    Harness h{sceneAssets()};
-    Scooter_wash* scene = nullptr;
 };
 
 TEST_F(Scooter_washTest, OpensDustyWithAFlatTyreAndOnlyThePumpLit) {

@@ -116,17 +116,8 @@ const Drop kDrops[] = {
      nullptr},
 };
 
-class Phase_1Test : public ::testing::Test {
+class Phase_1Test : public OpenedSceneTest<Phase_1> {
 protected:
-    Phase_1Test() {
-        resetGlobalsForTests();
-        screenSize = {1024, 768};
-        h.run(Phase_1::createScene());
-        h.step();
-        scene = h.layer<Phase_1>();
-    }
-    ~Phase_1Test() override { resetGlobalsForTests(); }
-
     /// Past the start-up guard, with the flour bag at rest.
     void settle() { h.advance(1.5); }
 
@@ -177,11 +168,6 @@ protected:
         }
         ASSERT_EQ(scene->step, 7);
     }
-
-    bool listening() const { return scene->touch_listener->isEnabled(); }
-
-    Harness h{sceneAssets()};
-    Phase_1* scene = nullptr;
 };
 
 TEST_F(Phase_1Test, SixDropsInOrderWithTheirAnimationsLocksRewardsAndHints) {

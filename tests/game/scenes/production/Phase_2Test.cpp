@@ -89,17 +89,8 @@ const Machine kMachines[] = {
      8.0f},
 };
 
-class Phase_2Test : public ::testing::Test {
+class Phase_2Test : public OpenedSceneTest<Phase_2> {
 protected:
-    Phase_2Test() {
-        resetGlobalsForTests();
-        screenSize = {1024, 768};
-        h.run(Phase_2::createScene());
-        h.step();
-        scene = h.layer<Phase_2>();
-    }
-    ~Phase_2Test() override { resetGlobalsForTests(); }
-
     /// Past the start-up guard, with the bowl at rest by the left machine.
     void settle() { h.advance(1.2); }
 
@@ -162,7 +153,6 @@ protected:
         ASSERT_TRUE(scene->next_button->isVisible());
     }
 
-    bool listening() const { return scene->touch_listener->isEnabled(); }
     void expectHintAt(Vec2 top) const {
         const Sprite* hand = help_level_2->hint_hand;
         EXPECT_TRUE(hand->isVisible());
@@ -171,9 +161,6 @@ protected:
         EXPECT_GE(hand->getPositionY(), top.y - 40);
         EXPECT_FLOAT_EQ(hand->getRotation(), 235);
     }
-
-    Harness h{sceneAssets()};
-    Phase_2* scene = nullptr;
 };
 
 /// Each strip is 2048 wide with its anchor on its right end.

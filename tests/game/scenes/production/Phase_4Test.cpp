@@ -26,17 +26,8 @@ constexpr Vec2 kBelt{690, 127.5f};
 /// Well away from the belt, reached from the stack without the plate touching the rectangle.
 constexpr Vec2 kShort{880, 600};
 
-class Phase_4Test : public ::testing::Test {
+class Phase_4Test : public OpenedSceneTest<Phase_4> {
 protected:
-    Phase_4Test() {
-        resetGlobalsForTests();
-        screenSize = {1024, 768};
-        h.run(Phase_4::createScene());
-        h.step();
-        scene = h.layer<Phase_4>();
-    }
-    ~Phase_4Test() override { resetGlobalsForTests(); }
-
     /// Past the start-up guard, with the first base in front of the machine.
     void settle() { h.advance(4.0); }
 
@@ -75,7 +66,6 @@ protected:
         h.advance(at + (scene->pizza_count == 4 ? 4.0 : 8.5) - h.time());
     }
 
-    bool listening() const { return scene->touch_listener->isEnabled(); }
     const Sprite* hand() const { return help_phase_4->hint_hand; }
 
     /// The hand is out and slides along x between `top` and 40 units lower.
@@ -86,9 +76,6 @@ protected:
         EXPECT_GE(hand()->getPositionY(), top - 40 - 0.01);
         EXPECT_FLOAT_EQ(hand()->getRotation(), 235);
     }
-
-    Harness h{sceneAssets()};
-    Phase_4* scene = nullptr;
 };
 
 TEST_F(Phase_4Test, LaysOutTheBeltTheStackAndTheFirstBase) {
