@@ -45,6 +45,15 @@ protected:
         return handle != nullptr ? h.centreOf(handle) : Vec2{-100, -100};
     }
     void pull() { h.tap(handleOnScreen()); }
+    /// Both pulls for each of the four balls, each after the previous lock.
+    void pressAll() {
+        for (int ball = 1; ball <= 4; ++ball) {
+            pull();
+            h.advance(1.0);
+            pull();
+            h.advance(ball < 4 ? 4.5 : 3.0);
+        }
+    }
 
     bool beltRuns() { return ::beltRuns(h, *scene); }
     bool listening() const { return scene->touch_listener->isEnabled(); }
@@ -338,12 +347,7 @@ TEST_F(Phase_3Test, TheHandleIsHitAnywhereInItsBox) {
 
 TEST_F(Phase_3Test, NextButtonSlidesToPlatingTheBases) {
     settle();
-    for (int ball = 1; ball <= 4; ++ball) {
-        pull();
-        h.advance(1.0);
-        pull();
-        h.advance(ball < 4 ? 4.5 : 3.0);
-    }
+    pressAll();
     ASSERT_TRUE(scene->next_button->isVisible());
 
     expectNextButtonLeadsTo(h, *scene, "Phase_3", "Phase_4");
@@ -367,12 +371,7 @@ TEST_F(Phase_3Test, BackKeySlidesToThePizzaSelectionAndAComebackAsksForAnAdAgain
 TEST_F(Phase_3Test, WholeSceneForAMinuteLogsNoWarning) {
     settle();
     h.drag({800, 500}, {300, 300}, 0.5);  // nothing to drag here
-    for (int ball = 1; ball <= 4; ++ball) {
-        pull();
-        h.advance(1.0);
-        pull();
-        h.advance(ball < 4 ? 4.5 : 3.0);
-    }
+    pressAll();
     pull();
     h.tapImage("Level_next_btn.png");
     expectQuietMinute(h, "Phase_4");

@@ -73,6 +73,15 @@ protected:
         h.step();
         h.release(at);
     }
+    /// Both buttons for each of the four bases, each after the previous lock.
+    void topAll() {
+        for (int base = 1; base <= 4; ++base) {
+            pressButton(true);
+            h.advance(5.0);
+            pressButton(false);
+            h.advance(base < 4 ? 7.75 : 5.0);
+        }
+    }
 
     bool beltRuns() { return ::beltRuns(h, *scene); }
     bool listening() const { return scene->touch_listener->isEnabled(); }
@@ -351,12 +360,7 @@ TEST_F(Phase_6Test, AButtonIsHitAnywhereInItsBox) {
 
 TEST_F(Phase_6Test, NextButtonLeadsOnAfterTheLastBase) {
     settle();
-    for (int base = 1; base <= 4; ++base) {
-        pressButton(true);
-        h.advance(5.0);
-        pressButton(false);
-        h.advance(base < 4 ? 7.75 : 5.0);
-    }
+    topAll();
     ASSERT_TRUE(scene->next_button->isVisible());
 
     expectNextButtonLeadsTo(h, *scene, "Phase_6", "Phase_7");
@@ -369,12 +373,7 @@ TEST_F(Phase_6Test, BackKeySlidesToThePizzaSelection) {
 
 TEST_F(Phase_6Test, WholeSceneForAMinuteLogsNoWarning) {
     settle();
-    for (int base = 1; base <= 4; ++base) {
-        pressButton(true);
-        h.advance(5.0);
-        pressButton(false);
-        h.advance(base < 4 ? 7.75 : 5.0);
-    }
+    topAll();
     pressButton(true);
     h.advance(5.0);
     pressButton(false);
