@@ -11,6 +11,7 @@
 #include "game/app/Globals.h"
 #include "game/frame/ConveyorScene.h"
 #include "game/frame/SceneFrame.h"
+#include "game/frame/helper_class.h"
 #include "hearth/director/TransitionScene.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/input/KeyCode.h"
@@ -87,6 +88,17 @@ inline bool beltRuns(hearth::testing::Harness& h, const ConveyorScene& scene) {
     const float b = scene.belt_b->getPositionX();
     h.step();
     return scene.belt_a->getPositionX() != a || scene.belt_b->getPositionX() != b;
+}
+
+/// The hint hand of `helper` is out, sliding at `top.x` between `top` and 40 units below it (a
+/// hundredth either way), turned 235 degrees so that it points down.
+inline void expectHandSlidingAt(const helper_class& helper, hearth::Vec2 top) {
+    const hearth::Sprite* hand = helper.hint_hand;
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_NEAR(hand->getPositionX(), top.x, 0.01);
+    EXPECT_LE(hand->getPositionY(), top.y + 0.01);
+    EXPECT_GE(hand->getPositionY(), top.y - 40 - 0.01);
+    EXPECT_FLOAT_EQ(hand->getRotation(), 235);
 }
 
 /// Taps the visible next button of `scene`, running as `here`: the press alone locks all

@@ -61,14 +61,7 @@ protected:
     std::string light() const { return scene->press_light->getImageFile(); }
 
     /// The hand is visible and slides between `top` and 40 below it, pointing down-left.
-    void expectHintAt(Vec2 top) const {
-        const Sprite* hand = help_phase_3->hint_hand;
-        EXPECT_TRUE(hand->isVisible());
-        EXPECT_NEAR(hand->getPositionX(), top.x, 0.01);
-        EXPECT_LE(hand->getPositionY(), top.y + 0.01);
-        EXPECT_GE(hand->getPositionY(), top.y - 40 - 0.01);
-        EXPECT_FLOAT_EQ(hand->getRotation(), 235);
-    }
+    void expectHintAt(Vec2 top) const { expectHandSlidingAt(*help_phase_3, top); }
 
     /// The handle shows `angle` (degrees, modulo 360), within the turn of a frame or so.
     void expectTurnedTo(float angle) const {

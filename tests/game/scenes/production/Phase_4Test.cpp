@@ -69,13 +69,7 @@ protected:
     const Sprite* hand() const { return help_phase_4->hint_hand; }
 
     /// The hand is out and slides along x between `top` and 40 units lower.
-    void expectHintAt(float x, float top) const {
-        EXPECT_TRUE(hand()->isVisible());
-        EXPECT_NEAR(hand()->getPositionX(), x, 0.01);
-        EXPECT_LE(hand()->getPositionY(), top + 0.01);
-        EXPECT_GE(hand()->getPositionY(), top - 40 - 0.01);
-        EXPECT_FLOAT_EQ(hand()->getRotation(), 235);
-    }
+    void expectHintAt(float x, float top) const { expectHandSlidingAt(*help_phase_4, {x, top}); }
 };
 
 TEST_F(Phase_4Test, LaysOutTheBeltTheStackAndTheFirstBase) {

@@ -58,14 +58,7 @@ protected:
     void pullLever(bool chilli) { h.tapImage(chilli ? kChilliLever : kMayoLever); }
 
     /// The hand is visible and slides between `top` and 40 below it, pointing down-left.
-    void expectHintAt(Vec2 top) const {
-        const Sprite* hand = help_level_5->hint_hand;
-        EXPECT_TRUE(hand->isVisible());
-        EXPECT_NEAR(hand->getPositionX(), top.x, 0.01);
-        EXPECT_LE(hand->getPositionY(), top.y + 0.01);
-        EXPECT_GE(hand->getPositionY(), top.y - 40 - 0.01);
-        EXPECT_FLOAT_EQ(hand->getRotation(), 235);
-    }
+    void expectHintAt(Vec2 top) const { expectHandSlidingAt(*help_level_5, top); }
 
     /// Pulls the lever of `p` now and follows what it sets going until touches return.
     /// Returns the game time of the pull.

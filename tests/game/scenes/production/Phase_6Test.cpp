@@ -89,14 +89,7 @@ protected:
     Sprite* dropper(bool left) const { return left ? scene->dropper_left : scene->dropper_right; }
 
     /// The hand is visible and slides between `top` and 40 below it, pointing down-left.
-    void expectHintAt(Vec2 top) const {
-        const Sprite* hand = help_phase_6->hint_hand;
-        EXPECT_TRUE(hand->isVisible());
-        EXPECT_NEAR(hand->getPositionX(), top.x, 0.01);
-        EXPECT_LE(hand->getPositionY(), top.y + 0.01);
-        EXPECT_GE(hand->getPositionY(), top.y - 40 - 0.01);
-        EXPECT_FLOAT_EQ(hand->getRotation(), 235);
-    }
+    void expectHintAt(Vec2 top) const { expectHandSlidingAt(*help_phase_6, top); }
 
     /// Presses the button of `p` now and follows everything it sets going until touches
     /// return.

@@ -48,14 +48,7 @@ protected:
     Sprite* pizza() const { return scene->pizzas[scene->pizza_count]; }
 
     /// The hand is visible and slides between (709, 300) and (709, 260), over the knob.
-    void expectHintAtKnob() const {
-        const Sprite* hand = help_level_7->hint_hand;
-        EXPECT_TRUE(hand->isVisible());
-        EXPECT_NEAR(hand->getPositionX(), 709, 0.01);
-        EXPECT_LE(hand->getPositionY(), 300.01);
-        EXPECT_GE(hand->getPositionY(), 259.99);
-        EXPECT_FLOAT_EQ(hand->getRotation(), 235);
-    }
+    void expectHintAtKnob() const { expectHandSlidingAt(*help_level_7, {709, 300}); }
 
     /// Turns the knob now and follows everything it sets going until touches return
     /// (11.5 s, or 8 s after the fourth pizza). Returns the game time of the turn.

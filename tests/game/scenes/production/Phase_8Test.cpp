@@ -49,14 +49,7 @@ protected:
     Sprite* pizza() const { return scene->pizzas[scene->pizza_count]; }
 
     /// The hand is visible and slides between (512, 300) and (512, 260), over the box.
-    void expectHintAtBox() const {
-        const Sprite* hand = help_level_8->hint_hand;
-        EXPECT_TRUE(hand->isVisible());
-        EXPECT_NEAR(hand->getPositionX(), 512, 0.01);
-        EXPECT_LE(hand->getPositionY(), 300.01);
-        EXPECT_GE(hand->getPositionY(), 259.99);
-        EXPECT_FLOAT_EQ(hand->getRotation(), 235);
-    }
+    void expectHintAtBox() const { expectHandSlidingAt(*help_level_8, {512, 300}); }
 
     /// The box `count` is open with its pizza inside, at `at`.
     void expectOpenBox(int count, Vec2 at) const {
