@@ -13,8 +13,9 @@ class ConveyorScene : public SceneFrame {
 public:
     /// The belt: one step of the conveyor update a frame, whatever the frame time.
     void update(float dt) override;
-    /// Start and stop the belt; the sauce scene named them, the later belt scenes call them
-    /// by the same names.
+    /// Start and stop the belt, as one-shot callbacks; the sauce scene named them and the
+    /// later belt scenes kept the names. The dough scenes never call them: Phase 2 lets its
+    /// belt run, and the press stops its own under the name it has always used.
     void phase_5_schedules();
     void phase_5_unschedules();
 
