@@ -1,5 +1,6 @@
 #include "game/frame/ConveyorScene.h"
 
+#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "hearth/scene/Sprite.h"
 
@@ -13,4 +14,20 @@ void ConveyorScene::phase_5_schedules() {
 
 void ConveyorScene::phase_5_unschedules() {
     unscheduleUpdate();
+}
+
+ConveyorScene::BeltParts ConveyorScene::addBelt(float lowerBy) {
+    const float s = uniformScale();
+    BeltParts parts;
+    parts.back = addSprite(this, "Roller_back_part.png", designPoint(516, 81 - lowerBy), s);
+    const float rollerX[4] = {136, 438, 720, 1011};
+    for (int i = 0; i < 4; ++i) {
+        parts.rollers[i] =
+            addSprite(this, "Roller_round.png", designPoint(rollerX[i], 58 - lowerBy), 1.0f);
+    }
+    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 168 - lowerBy), s);
+    belt_a->setAnchorPoint(hearth::Vec2(1.0f, 0.5f));
+    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 168 - lowerBy), s);
+    belt_b->setAnchorPoint(hearth::Vec2(1.0f, 0.5f));
+    return parts;
 }

@@ -3,6 +3,8 @@
 /// pointers to children the scene adds in its own layout.
 #pragma once
 
+#include <array>
+
 #include "game/frame/SceneFrame.h"
 
 namespace hearth {
@@ -18,6 +20,19 @@ public:
     /// belt run, and the press stops its own under the name it has always used.
     void phase_5_schedules();
     void phase_5_unschedules();
+
+    /// The belt's frame and rollers; the scenes keep them under their own Parts' names.
+    struct BeltParts {
+        hearth::Sprite* back = nullptr;
+        std::array<hearth::Sprite*, 4> rollers{};
+    };
+
+    /// Adds the belt, in the rows every belt scene lists in this order: the frame
+    /// "Roller_back_part.png" at (516, 81), the four "Roller_round.png" rollers at x 136, 438,
+    /// 720 and 1011, y 58 (unscaled images), and the strips `belt_a` at (1115, 168) and
+    /// `belt_b` at (-930, 168), anchored at their right edge; all `lowerBy` units lower
+    /// (the oven and boxing scenes sit theirs 10 lower).
+    BeltParts addBelt(float lowerBy = 0.0f);
 
     /// Two copies of the moving belt surface, side by side.
     hearth::Sprite* belt_a = nullptr;

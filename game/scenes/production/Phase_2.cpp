@@ -74,17 +74,9 @@ bool Phase_2::init() {
     machine_top = addSprite(this, "Phase_2_Machine_up.png", designPoint(544, 540), s, 2);
     button_left = addSprite(this, "Phase_2_machine_button_down.png", designPoint(376, 392), s, 0);
     button_right = addSprite(this, "Phase_2_machine_button_down.png", designPoint(912, 392), s, 0);
-    belt_back = addSprite(this, "Roller_back_part.png", designPoint(516, 81), s, 0);
-    const Vec2 rollerAt[] = {designPoint(136, 58), designPoint(438, 58), designPoint(720, 58),
-                             designPoint(1011, 58)};
-    for (Sprite*& roller : rollers)
-        roller = addSprite(this, "Roller_round.png", Vec2(), 1.0f, 0);
-    for (std::size_t i = 0; i < rollers.size(); ++i)
-        rollers[i]->setPosition(rollerAt[i]);
-    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 168), s, 0);
-    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
-    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 168), s, 0);
-    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    const BeltParts belt = addBelt();
+    belt_back = belt.back;
+    rollers = belt.rollers;
     bowl = addSprite(this, "Phase_2_bowlFront.png", designPoint(-300, 208), s, 2);
     bowl_back = addSprite(bowl, "Phase_2_bowlBack.png", designPoint(111, 91), 1.0f, -1);
     bowl_dough = addSprite(bowl, "Phase_2_dough_in_bowl.png", designPoint(199, 105), 1.0f, -1);

@@ -53,16 +53,9 @@ bool Phase_3::init() {
 
     const float s = uniformScale();
     bg = addSprite(this, "Phase_3_bg.png", designPoint(512, 384), s, 0);
-    belt_back = addSprite(this, "Roller_back_part.png", designPoint(516, 81), s, 0);
-    for (Sprite*& roller : rollers)
-        roller = addSprite(this, "Roller_round.png", Vec2(), 1.0f, 0);
-    const float rollerX[4] = {136, 438, 720, 1011};
-    for (int i = 0; i < 4; ++i)
-        rollers[i]->setPosition(designPoint(rollerX[i], 58));
-    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 168), s, 0);
-    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
-    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 168), s, 0);
-    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    const BeltParts belt = addBelt();
+    belt_back = belt.back;
+    rollers = belt.rollers;
     create_pizza_ball();
     press_body = addSprite(this, "Phase_3_machine_main.png", designPoint(509, 227), s, 2);
     press_light = addSprite(this, "Phase_3_machine_red_light.png", designPoint(574, 265), s, 2);

@@ -66,14 +66,9 @@ bool Phase_5::init() {
 
     const float s = uniformScale();
     bg = addSprite(this, "Phasse_5_bg.png", designPoint(512, 384), s, 0);
-    roller_back = addSprite(this, "Roller_back_part.png", designPoint(516, 81), s, 0);
-    const float wheels[4] = {136, 438, 720, 1011};
-    for (int i = 0; i < 4; ++i)
-        roller_wheels[i] = addSprite(this, "Roller_round.png", designPoint(wheels[i], 58), 1.0f, 0);
-    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 168), s, 0);
-    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
-    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 168), s, 0);
-    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    const BeltParts belt = addBelt();
+    roller_back = belt.back;
+    roller_wheels = belt.rollers;
     machine_body = addSprite(this, "Phasse_5_machine_main.png", designPoint(486, 515), s, 0);
     chilli_handle = addSprite(this, "Phasse_5_machine_handel_1.png", designPoint(317, 428), s, 0);
     chilli_handle->setAnchorPoint(Vec2(0.05f, 0.5f));

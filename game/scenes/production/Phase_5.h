@@ -3,6 +3,8 @@
 /// A layer owned by its engine scene; its sprite fields are plain pointers to its children.
 #pragma once
 
+#include <array>
+
 #include "game/frame/ConveyorScene.h"
 #include "hearth/math/Vec2.h"
 
@@ -32,7 +34,7 @@ public:
     hearth::Sprite* chilli_layer = nullptr;
     hearth::Sprite* mayo_layer = nullptr;
     hearth::Sprite* roller_back = nullptr;
-    hearth::Sprite* roller_wheels[4] = {};
+    std::array<hearth::Sprite*, 4> roller_wheels{};
     hearth::Sprite* machine_body = nullptr;
     hearth::Sprite* chilli_handle = nullptr;
     hearth::Sprite* mayo_handle = nullptr;

@@ -84,14 +84,9 @@ bool Phase_6::init() {
     }
     button_left = addSprite(this, "Phase_2_machine_button_down.png", designPoint(376, 392), s, 0);
     button_right = addSprite(this, "Phase_2_machine_button_down.png", designPoint(912, 392), s, 0);
-    roller_back = addSprite(this, "Roller_back_part.png", designPoint(516, 81), s, 0);
-    const float wheels[4] = {136, 438, 720, 1011};
-    for (int i = 0; i < 4; ++i)
-        roller_wheels[i] = addSprite(this, "Roller_round.png", designPoint(wheels[i], 58), 1.0f, 0);
-    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 168), s, 0);
-    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
-    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 168), s, 0);
-    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    const BeltParts belt = addBelt();
+    roller_back = belt.back;
+    roller_wheels = belt.rollers;
     create_pizza();
     dropper_left = addSprite(this, partFile(1).c_str(), designPoint(185, 400), 0.0f, 1);
     dropper_right = addSprite(this, partFile(3).c_str(), designPoint(700, 400), 0.0f, 1);

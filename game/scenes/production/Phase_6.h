@@ -3,6 +3,8 @@
 /// A layer owned by its engine scene; its sprite fields are plain pointers to its children.
 #pragma once
 
+#include <array>
+
 #include "game/frame/ConveyorScene.h"
 #include "hearth/math/Vec2.h"
 
@@ -39,7 +41,7 @@ public:
     hearth::Sprite* dropper_left = nullptr;
     hearth::Sprite* dropper_right = nullptr;
     hearth::Sprite* roller_back = nullptr;
-    hearth::Sprite* roller_wheels[4] = {};
+    std::array<hearth::Sprite*, 4> roller_wheels{};
     /// Where the last touch began, in node space.
     hearth::Vec2 touch_point;
 

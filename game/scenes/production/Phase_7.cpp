@@ -54,14 +54,9 @@ bool Phase_7::init() {
 
     const float s = uniformScale();
     bg = addSprite(this, "Phase_7_bg.png", designPoint(512, 384), s, 0);
-    roller_back = addSprite(this, "Roller_back_part.png", designPoint(516, 71), s, 0);
-    const float wheels[4] = {136, 438, 720, 1011};
-    for (int i = 0; i < 4; ++i)
-        roller_wheels[i] = addSprite(this, "Roller_round.png", designPoint(wheels[i], 48), 1.0f, 0);
-    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 158), s, 0);
-    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
-    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 158), s, 0);
-    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    const BeltParts belt = addBelt(10.0f);
+    roller_back = belt.back;
+    roller_wheels = belt.rollers;
     oven = addSprite(this, "Phase_7_owen_main.png", designPoint(518, 247), s, 2);
     oven_knob = addSprite(this, "Phase_7_owen_button.png", designPoint(709, 182), s, 2);
     oven_knob->setRotation(-50.0f);

@@ -41,14 +41,9 @@ bool Phase_8::init() {
 
     const float s = uniformScale();
     bg = addSprite(this, "Phase_7_bg.png", designPoint(512, 384), s, 0);
-    roller_back = addSprite(this, "Roller_back_part.png", designPoint(516, 71), s, 0);
-    const float wheels[4] = {136, 438, 720, 1011};
-    for (int i = 0; i < 4; ++i)
-        roller_wheels[i] = addSprite(this, "Roller_round.png", designPoint(wheels[i], 48), 1.0f, 0);
-    belt_a = addSprite(this, "Roller_ani_1.png", designPoint(1115, 158), s, 0);
-    belt_a->setAnchorPoint(Vec2(1.0f, 0.5f));
-    belt_b = addSprite(this, "Roller_ani_1.png", designPoint(-930, 158), s, 0);
-    belt_b->setAnchorPoint(Vec2(1.0f, 0.5f));
+    const BeltParts belt = addBelt(10.0f);
+    roller_back = belt.back;
+    roller_wheels = belt.rollers;
     create_pizza();
     next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
     helper_class::Scale_in_out(next_button);

@@ -3,6 +3,8 @@
 /// A layer owned by its engine scene; its sprite fields are plain pointers to its children.
 #pragma once
 
+#include <array>
+
 #include "game/frame/ConveyorScene.h"
 #include "hearth/math/Vec2.h"
 
@@ -29,7 +31,7 @@ public:
     /// The pizza lying in each box, a child of its box; indices 1 to 4.
     hearth::Sprite* pizzas[5] = {};
     hearth::Sprite* roller_back = nullptr;
-    hearth::Sprite* roller_wheels[4] = {};
+    std::array<hearth::Sprite*, 4> roller_wheels{};
     /// Where the last accepted touch began, in node space.
     hearth::Vec2 touch_point;
 
