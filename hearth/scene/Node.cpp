@@ -175,6 +175,7 @@ void Node::insertChild(Node* child, int z) {
     child->localZOrder_ = z;
     child->orderOfArrival_ = ++gNextArrival;
     children_.push_back(child);
+    sortedDirty_ = true;
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -191,6 +192,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
     // Out of the list first: exit callbacks may add or remove siblings.
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    sortedDirty_ = true;
     if (child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -249,14 +251,22 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 std::vector<Node*> Node::getSortedChildren() const {
-    std::vector<Node*> sorted = children_;
-    std::sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder_ != b->localZOrder_) {
-            return a->localZOrder_ < b->localZOrder_;
-        }
-        return a->orderOfArrival_ < b->orderOfArrival_;
-    });
-    return sorted;
+    return sortedChildren();
+}
+
+const std::vector<Node*>& Node::sortedChildren() const {
+    // Kept between frames: drawing visits every node each frame, the order rarely changes.
+    if (sortedDirty_) {
+        sorted_ = children_;
+        std::sort(sorted_.begin(), sorted_.end(), [](const Node* a, const Node* b) {
+            if (a->localZOrder_ != b->localZOrder_) {
+                return a->localZOrder_ < b->localZOrder_;
+            }
+            return a->orderOfArrival_ < b->orderOfArrival_;
+        });
+        sortedDirty_ = false;
+    }
+    return sorted_;
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -264,6 +274,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     // A reordered child goes behind its new z-siblings, as if it had just been added.
     child->orderOfArrival_ = ++gNextArrival;
+    sortedDirty_ = true;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -436,7 +447,8 @@ void Node::visitInPlace(DrawList& list, const AffineTransform& parentToWorld, fl
         return;
     }
     const float childOpacity = cascadeOpacity_ ? opacity : 1.0f;
-    const std::vector<Node*> sorted = getSortedChildren();
+    // Drawing changes no tree, so the cached order can be walked as it is.
+    const std::vector<Node*>& sorted = sortedChildren();
     std::size_t i = 0;
     for (; i < sorted.size() && sorted[i]->localZOrder_ < 0; ++i) {
         sorted[i]->visit(list, toWorld, childOpacity);

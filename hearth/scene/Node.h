@@ -175,6 +175,7 @@ protected:
 
 private:
     void insertChild(Node* child, int z);
+    const std::vector<Node*>& sortedChildren() const;
     void visitInPlace(DrawList& list, const AffineTransform& parentToWorld, float parentOpacity);
     void detachChild(Node* child, std::size_t index, bool cleanup);
 
@@ -194,6 +195,8 @@ private:
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    mutable std::vector<Node*> sorted_;  ///< children_ in draw order, rebuilt when dirty
+    mutable bool sortedDirty_ = false;
     bool running_ = false;
 };
 
