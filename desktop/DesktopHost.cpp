@@ -9,7 +9,7 @@
 #include "hearth/base/Log.h"
 #include "hearth/director/Director.h"
 #include "hearth/platform/MessageBox.h"
-#include "hearth/platform/Runner.h"
+#include "hearth/runner/RunnerCore.h"
 #include "hearth/services/HostRegistry.h"
 #include "hearth/services/UrlOpener.h"
 #include "hearth/time/Scheduler.h"
@@ -53,7 +53,7 @@ DesktopHost::~DesktopHost() {
     shutdown();
 }
 
-void DesktopHost::registerEntries(hearth::Runner& runner) {
+void DesktopHost::registerEntries(hearth::RunnerCore& runner) {
     runner.registerHostEntry("initScaleVal", [this](const std::string&) { askForSdkIds(); });
     runner.registerHostEntry("initStartApp", [this](const std::string&) { askForSdkIds(); });
     runner.registerHostEntry("resetviewscale", [](const std::string& arg) {

@@ -15,7 +15,7 @@
 #include "hearth/platform/BusyCursor.h"
 
 namespace hearth {
-class Runner;
+class RunnerCore;
 struct RunOptions;
 }  // namespace hearth
 
@@ -32,7 +32,7 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     /// The bridge's native entry points under their method parts, for `host ENTRY [ARG]`.
-    void registerEntries(hearth::Runner& runner);
+    void registerEntries(hearth::RunnerCore& runner);
     /// The runner's options hook: reads the --host flags (false with `error` on a bad one),
     /// then sets the host up for the run and asks for the ad networks' ids as the activity
     /// does when it starts.

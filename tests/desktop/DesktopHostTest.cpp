@@ -5,7 +5,7 @@
 #include "game/app/Globals.h"
 #include "game/bridge/CommanBridge.h"
 #include "game/bridge/HostCalls.h"
-#include "hearth/platform/CommandLine.h"
+#include "hearth/runner/CommandLine.h"
 #include "hearth/services/HostRegistry.h"
 #include "hearth/services/JniHelper.h"
 #include "hearth/services/UrlOpener.h"

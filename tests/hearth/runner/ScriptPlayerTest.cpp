@@ -1,4 +1,4 @@
-#include "hearth/platform/ScriptPlayer.h"
+#include "hearth/runner/ScriptPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "hearth/platform/CommandLine.h"
+#include "hearth/runner/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hearth/platform/Script.h"
+#include "hearth/runner/Script.h"
 
 namespace hearth {
 

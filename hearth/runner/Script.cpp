@@ -1,4 +1,4 @@
-#include "hearth/platform/Script.h"
+#include "hearth/runner/Script.h"
 
 #include <charconv>
 #include <cmath>

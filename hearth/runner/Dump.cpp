@@ -1,4 +1,4 @@
-#include "hearth/platform/Dump.h"
+#include "hearth/runner/Dump.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,0 +1,200 @@
+#include "hearth/runner/RunSession.h"
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "hearth/base/GameClock.h"
+#include "hearth/base/Log.h"
+#include "hearth/base/Random.h"
+#include "hearth/director/Application.h"
+#include "hearth/director/Director.h"
+#include "hearth/director/EngineReset.h"
+#include "hearth/director/GLView.h"
+#include "hearth/input/EventDispatcher.h"
+#include "hearth/render/DrawList.h"
+#include "hearth/render/Renderer.h"
+#include "hearth/render/TextureCache.h"
+#include "hearth/scene/NodeLookup.h"
+#include "hearth/scene/Scene.h"
+#include "hearth/services/AudioEngine.h"
+#include "hearth/services/UserDefault.h"
+
+namespace hearth {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr double kTimeEpsilon = 1e-5;
+}  // namespace
+
+int RunSession::prepare() {
+    const RunOptions& o = options();
+    if (!o.logFile.empty() && !Log::setFile(o.logFile)) {
+        fail("cannot write the log file " + o.logFile);
+        return kRunUsage;
+    }
+    if (o.seed)
+        Random::seed(*o.seed);
+    if (!o.scriptFile.empty()) {
+        ScriptError error;
+        auto script = loadScript(o.scriptFile, error,
+                                 [this](const std::string& n) { return runner_.hasHostEntry(n); });
+        if (!script) {
+            fail(error.describe());
+            return kRunUsage;
+        }
+        player_.emplace(std::move(*script));
+    }
+    return kRunOk;
+}
+
+int RunSession::launch() {
+    Director::getInstance()->setRenderer(renderer_);
+    if (!app_.applicationDidFinishLaunching()) {
+        fail("the application did not start");
+        return kRunNoDisplay;
+    }
+    return kRunOk;
+}
+
+bool RunSession::deliverScript() {
+    if (!player_ || player_->deliver(GameClock::now(), *this))
+        return true;
+    const ScriptEvent* ev = player_->failedEvent();
+    fail(player_->script().fileName + ":" + std::to_string(ev->line) + ": no visible node shows " +
+         (ev->target.isImage() ? ev->target.image : ev->dragEnd.image));
+    return false;
+}
+
+bool RunSession::reachedEnd(bool endsWithScript) const {
+    if (Director::getInstance()->isEnded())
+        return true;
+    if (options().until)
+        return GameClock::now() >= *options().until - kTimeEpsilon;
+    return endsWithScript && framesRun_ > 0 && (!player_ || player_->finished());
+}
+
+void RunSession::frameDone() {
+    ++framesRun_;
+    trimTexturesAfterSceneChange();
+}
+
+void RunSession::trimTexturesAfterSceneChange() {
+    Director* director = Director::getInstance();
+    const Scene* scene = director->getRunningScene();
+    if (scene == lastScene_ || director->isInTransition() || !renderer_)
+        return;
+    lastScene_ = scene;
+    // Keep what the new scene draws now and every image its nodes name (hidden ones too).
+    std::set<std::string> inUse;
+    DrawList list;
+    director->buildDrawList(list);
+    for (const DrawQuad& q : list.quads) {
+        if (q.texturePath)
+            inUse.insert(*q.texturePath);
+    }
+    std::vector<const Node*> stack;
+    if (scene)
+        stack.push_back(scene);
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        if (!n->getImageFile().empty()) {
+            if (const Texture2D* t = TextureCache::getInstance()->addImage(n->getImageFile())) {
+                inUse.insert(t->path);
+            }
+        }
+        for (const Node* c : n->getChildren())
+            stack.push_back(c);
+    }
+    renderer_->trimTextures(inUse);
+}
+
+void RunSession::writeEndOfRun() {
+    if (!options().dumpFile.empty())
+        dump(options().dumpFile);
+    if (!options().screenshotFile.empty())
+        screenshot(options().screenshotFile);
+}
+
+void RunSession::shutdown() {
+    Director* director = Director::getInstance();
+    director->setRenderer(nullptr);
+    renderer_ = nullptr;
+    if (!director->isEnded())
+        director->end();
+    AudioEngine::getInstance()->end();
+    UserDefault::getInstance()->flush();
+    Log::setFile("");
+    shutdownEngine();
+}
+
+EventDispatcher* RunSession::dispatcher() {
+    return Director::getInstance()->getEventDispatcher();
+}
+
+bool RunSession::resolve(const ScriptTarget& target, Vec2& viewPoint) {
+    Director* director = Director::getInstance();
+    if (!target.isImage()) {
+        viewPoint = director->getOpenGLView()->windowToView(target.pixels);
+        return true;
+    }
+    Scene* scene = sceneOfInterest();
+    Node* node = findTopmostVisibleNodeWithImage(scene, target.image);
+    if (!node)
+        return false;
+    viewPoint = director->convertToUI(worldCentre(*node, scene));
+    return true;
+}
+
+void RunSession::touchDown(int id, const Vec2& p) {
+    dispatcher()->touchesBegan({id}, {p});
+}
+void RunSession::touchMove(int id, const Vec2& p) {
+    dispatcher()->touchesMoved({id}, {p});
+}
+void RunSession::touchUp(int id, const Vec2& p) {
+    dispatcher()->touchesEnded({id}, {p});
+}
+
+void RunSession::key(int code) {
+    dispatcher()->keyPressed(static_cast<KeyCode>(code));
+    dispatcher()->keyReleased(static_cast<KeyCode>(code));
+}
+
+void RunSession::background() {
+    app_.applicationDidEnterBackground();
+}
+void RunSession::foreground() {
+    app_.applicationWillEnterForeground();
+}
+void RunSession::quit() {
+    Director::getInstance()->end();
+}
+
+void RunSession::host(const std::string& entry, const std::optional<std::string>& argument) {
+    runner_.callHostEntry(entry, argument.value_or(""));
+}
+
+void RunSession::dump(const std::string& file) {
+    writeJsonFile(file, makeDump(runner_.gameDump()));
+}
+
+void RunSession::screenshot(const std::string& file) {
+    if (!renderer_) {
+        logWarning("no renderer for the screenshot %s", file.c_str());
+        return;
+    }
+    DrawList list;
+    Director* director = Director::getInstance();
+    director->buildDrawList(list);
+    renderer_->render(list, director->getWinSize());
+    std::error_code ec;
+    if (const fs::path parent = fs::path(file).parent_path(); !parent.empty()) {
+        fs::create_directories(parent, ec);
+    }
+    renderer_->saveLastFrame(file);
+}
+
+}  // namespace hearth
