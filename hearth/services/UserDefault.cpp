@@ -3,14 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "hearth/base/FileUtils.h"
 #include "hearth/base/Log.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace hearth {
@@ -87,8 +85,21 @@ std::string UserDefault::getFilePath() {
 
 void UserDefault::setFilePath(const std::string& path) {
     filePath_ = path;
+    storage_.reset();
     values_.clear();
     loaded_ = false;
+}
+
+void UserDefault::setStorage(std::unique_ptr<SettingsStorage> storage) {
+    storage_ = std::move(storage);
+    values_.clear();
+    loaded_ = false;
+}
+
+SettingsStorage& UserDefault::storage() {
+    if (!storage_)
+        storage_ = std::make_unique<FileSettingsStorage>(getFilePath());
+    return *storage_;
 }
 
 void UserDefault::ensureLoaded() {
@@ -100,15 +111,15 @@ void UserDefault::ensureLoaded() {
 
 void UserDefault::load() {
     values_.clear();
-    const std::string path = getFilePath();
-    std::error_code ec;
-    if (!fs::exists(path, ec))
-        return;  // first launch: nothing stored yet
-
     std::string text;
-    if (!FileUtils::readFile(path, text)) {
-        moveAsideCorrupt("unreadable");
-        return;
+    switch (storage().read(text)) {
+        case SettingsStorage::ReadResult::Absent:
+            return;  // first launch: nothing stored yet
+        case SettingsStorage::ReadResult::Unreadable:
+            moveAsideCorrupt("unreadable");
+            return;
+        case SettingsStorage::ReadResult::Read:
+            break;
     }
     const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
@@ -150,19 +161,14 @@ void UserDefault::load() {
 }
 
 void UserDefault::moveAsideCorrupt(const std::string& reason) {
-    const std::string path = getFilePath();
-    // Never overwrite an earlier corrupt copy: it may be the one someone wants to look at.
-    std::string aside = path + ".corrupt";
-    std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n)
-        aside = path + ".corrupt-" + std::to_string(n);
-    fs::rename(path, aside, ec);
-    if (ec) {
-        logWarning("settings file %s is %s and could not be moved to %s (%s); starting empty",
-                   path.c_str(), reason.c_str(), aside.c_str(), ec.message().c_str());
-    } else {
-        logWarning("settings file %s is %s; moved it to %s and started empty", path.c_str(),
+    const std::string place = storage().location();
+    std::string aside, error;
+    if (storage().keepAside(aside, error)) {
+        logWarning("settings file %s is %s; moved it to %s and started empty", place.c_str(),
                    reason.c_str(), aside.c_str());
+    } else {
+        logWarning("settings file %s is %s and could not be moved to %s (%s); starting empty",
+                   place.c_str(), reason.c_str(), aside.c_str(), error.c_str());
     }
 }
 
@@ -262,7 +268,7 @@ bool UserDefault::flush() {
             },
             value);
     }
-    return FileUtils::writeFileAtomically(getFilePath(), doc.dump(2) + "\n");
+    return storage().write(doc.dump(2) + "\n");
 }
 
 }  // namespace hearth

@@ -1,11 +1,15 @@
 /// The key-value settings store: typed values (bool, int, float, string) kept in memory and
-/// written by flush() to "UserDefault.json" in the writable directory. Process-wide, main
-/// thread; loaded lazily on first use. Absent keys read as false, 0, 0.0f or "".
+/// written by flush() as JSON to its storage, by default "UserDefault.json" in the writable
+/// directory. Process-wide, main thread; loaded lazily on first use. Absent keys read as
+/// false, 0, 0.0f or "".
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
+
+#include "hearth/services/SettingsStorage.h"
 
 namespace hearth {
 
@@ -39,6 +43,9 @@ public:
     std::string getFilePath();
     /// Points the store at another file (tests); the next access loads it afresh.
     void setFilePath(const std::string& path);
+    /// Keeps the settings somewhere else than a file (a platform's own storage); null goes
+    /// back to the file. The next access loads it afresh.
+    void setStorage(std::unique_ptr<SettingsStorage> storage);
 
 private:
     UserDefault() = default;
@@ -46,9 +53,11 @@ private:
     void load();
     void moveAsideCorrupt(const std::string& reason);
     const Value* find(const std::string& key);
+    SettingsStorage& storage();
 
     std::map<std::string, Value> values_;
     std::string filePath_;
+    std::unique_ptr<SettingsStorage> storage_;  ///< null until first use: the file
     bool loaded_ = false;
 };
 

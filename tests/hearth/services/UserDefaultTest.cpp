@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include "hearth/base/FileUtils.h"
 #include "hearth/base/Log.h"
@@ -192,6 +194,61 @@ TEST_F(UserDefaultTest, LaterCorruptFilesNeverOverwriteEarlierOnes) {
     EXPECT_EQ(read(settingsPath() + ".corrupt-3"), "third {");
     EXPECT_TRUE(relaunch()->getBoolForKey("isMusicOn"));
     EXPECT_EQ(Log::problemCount(), 3);
+}
+
+}  // namespace
+}  // namespace hearth
+
+namespace hearth {
+namespace {
+
+/// A platform's own storage, kept in memory: what was written, and what went aside.
+class MemoryStorage : public SettingsStorage {
+public:
+    explicit MemoryStorage(std::optional<std::string> text) : text_(std::move(text)) {}
+    ReadResult read(std::string& text) override {
+        if (!text_)
+            return ReadResult::Absent;
+        text = *text_;
+        return ReadResult::Read;
+    }
+    bool write(const std::string& text) override {
+        text_ = text;
+        return true;
+    }
+    bool keepAside(std::string& where, std::string&) override {
+        aside_ = text_;
+        text_.reset();
+        where = "memory.aside";
+        return true;
+    }
+    std::string location() const override { return "memory"; }
+
+    std::optional<std::string> text_, aside_;
+};
+
+TEST(UserDefaultStorage, APlatformStorageHoldsTheSameStoreAndKeepsDamageAside) {
+    Log::setEchoToStderr(false);
+    Log::clear();
+    UserDefault* ud = UserDefault::getInstance();
+
+    auto storage = std::make_unique<MemoryStorage>(std::string("{\"isMusicOn\": false,"));
+    MemoryStorage* memory = storage.get();
+    ud->setStorage(std::move(storage));
+    EXPECT_TRUE(ud->getBoolForKey("isMusicOn", true)) << "a damaged text starts empty";
+    EXPECT_EQ(memory->aside_, "{\"isMusicOn\": false,");
+    ASSERT_EQ(Log::entries().size(), 1u);
+    EXPECT_NE(Log::entries()[0].line.find("memory is not valid JSON; moved it to memory.aside"),
+              std::string::npos)
+        << Log::entries()[0].line;
+
+    ud->setBoolForKey("isMusicOn", false);
+    ASSERT_TRUE(ud->flush());
+    EXPECT_EQ(memory->text_, "{\n  \"isMusicOn\": false\n}\n");
+
+    UserDefault::destroyInstance();
+    Log::clear();
+    Log::setEchoToStderr(true);
 }
 
 }  // namespace
