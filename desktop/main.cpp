@@ -1,13 +1,14 @@
 // The program `crustwick`: the desktop runner with the game's application, created through
-// the native entry point as the library-load hook does on a phone, and the desktop host in
-// place of the host activity and the ad plugin.
-#include "desktop/DesktopHost.h"
-#include "desktop/GameDump.h"
+// the native entry point as the library-load hook does on a phone, and the stand-in host (with
+// the desktop's message boxes) in place of the host activity and the ad plugin.
+#include "desktop/DesktopShell.h"
 #include "game/app/GameApplication.h"
 #include "game/app/NativeEntry.h"
 #include "game/app/ProductConfig.h"
 #include "game/bridge/CommanBridge.h"
 #include "hearth/platform/Runner.h"
+#include "host/GameDump.h"
+#include "host/StandInHost.h"
 
 int main(int argc, char** argv) {
     hearth::RunnerConfig config;
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
 
     crustwick_main();
 
-    DesktopHost host;
+    DesktopShell shell;
+    StandInHost host;
+    host.setShell(&shell);
     host.registerEntries(runner);
     runner.setOptionsHook([&host](const hearth::RunOptions& options, std::string& error) {
         return host.configure(options, error);

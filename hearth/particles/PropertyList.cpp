@@ -1,10 +1,10 @@
 #include "hearth/particles/PropertyList.h"
 
-#include <tinyxml2.h>
-
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <vector>
+
+#include "hearth/particles/PlistXml.h"
 
 namespace hearth {
 namespace {
@@ -29,49 +29,39 @@ bool parseNumber(const char* text, double& out) {
 
 bool PropertyList::parse(const std::string& xml, std::string& error) {
     values_.clear();
-    tinyxml2::XMLDocument doc;
-    if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        error = std::string("XML error: ") + doc.ErrorStr();
+    std::vector<PlistElement> elements;
+    if (!readPlistDict(xml, elements, error)) {
         return false;
     }
-    const tinyxml2::XMLElement* dict = doc.RootElement();
-    if (dict != nullptr && std::strcmp(dict->Name(), "plist") == 0) {
-        dict = dict->FirstChildElement();
-    }
-    if (dict == nullptr || std::strcmp(dict->Name(), "dict") != 0) {
-        error = "no top-level <dict>";
-        return false;
-    }
-    for (const tinyxml2::XMLElement* key = dict->FirstChildElement(); key != nullptr;
-         key = key->NextSiblingElement()) {
-        if (std::strcmp(key->Name(), "key") != 0) {
-            error = std::string("expected <key>, found <") + key->Name() + ">";
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const PlistElement& key = elements[i];
+        if (key.name != "key") {
+            error = "expected <key>, found <" + key.name + ">";
             return false;
         }
-        const tinyxml2::XMLElement* value = key->NextSiblingElement();
-        const char* name = key->GetText() != nullptr ? key->GetText() : "";
-        if (value == nullptr) {
-            error = std::string("key \"") + name + "\" has no value";
+        const std::string name = key.text.value_or("");
+        if (i + 1 == elements.size()) {
+            error = "key \"" + name + "\" has no value";
             return false;
         }
-        const char* type = value->Name();
-        if (std::strcmp(type, "real") == 0 || std::strcmp(type, "integer") == 0) {
+        const PlistElement& value = elements[++i];
+        const std::string& type = value.name;
+        if (type == "real" || type == "integer") {
             double number = 0.0;
-            if (!parseNumber(value->GetText(), number)) {
-                error = std::string("key \"") + name + "\" is not a number";
+            if (!value.text || !parseNumber(value.text->c_str(), number)) {
+                error = "key \"" + name + "\" is not a number";
                 return false;
             }
             values_[name] = number;
-        } else if (std::strcmp(type, "string") == 0) {
-            values_[name] = std::string(value->GetText() != nullptr ? value->GetText() : "");
-        } else if (std::strcmp(type, "true") == 0 || std::strcmp(type, "false") == 0) {
-            values_[name] = std::strcmp(type, "true") == 0;
-        } else if (std::strcmp(type, "key") == 0) {
-            error = std::string("key \"") + name + "\" has no value";
+        } else if (type == "string") {
+            values_[name] = value.text.value_or("");
+        } else if (type == "true" || type == "false") {
+            values_[name] = type == "true";
+        } else if (type == "key") {
+            error = "key \"" + name + "\" has no value";
             return false;
         }
         // Any other value type (dict, array, data, date) is skipped.
-        key = value;
     }
     return true;
 }

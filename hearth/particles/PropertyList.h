@@ -1,6 +1,6 @@
 /// The top-level dictionary of an XML property list (the format particle designers write):
 /// numbers, strings and booleans by key. Nested dictionaries, arrays and data are skipped,
-/// as particle files need none of them. A plain value; parsing is done with tinyxml2.
+/// as particle files need none of them. A plain value; the XML is read by readPlistDict.
 #pragma once
 
 #include <map>

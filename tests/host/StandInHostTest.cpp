@@ -1,4 +1,4 @@
-#include "desktop/DesktopHost.h"
+#include "host/StandInHost.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace {
 
 /// A headless host on the harness's director, with the bridge it answers.
-class DesktopHostTest : public ::testing::Test {
+class StandInHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGlobalsForTests();
@@ -43,10 +43,10 @@ protected:
     nlohmann::json state() const { return host.dumpState(); }
 
     hearth::testing::Harness h;
-    DesktopHost host;
+    StandInHost host;
 };
 
-TEST_F(DesktopHostTest, HostMethodsHaveTheActivitySignatures) {
+TEST_F(StandInHostTest, HostMethodsHaveTheActivitySignatures) {
     configure({});
     for (const auto& [method, signature] : {std::pair{"showApplovinFullAd", "()Z"},
                                             {"showStartAppFullAd", "()Z"},
@@ -74,7 +74,7 @@ TEST_F(DesktopHostTest, HostMethodsHaveTheActivitySignatures) {
     EXPECT_FALSE(found("showStartAppFullAd", "()Z"));
 }
 
-TEST_F(DesktopHostTest, HostBannerReportsItsHeightOnTheNextFrame) {
+TEST_F(StandInHostTest, HostBannerReportsItsHeightOnTheNextFrame) {
     configure({"host_banner_px=96"});
     CommanBridge::getInstance()->loadBanner();
     EXPECT_EQ(hearth::UserDefault::getInstance()->getFloatForKey("AdScaleRatio"), 0.0f)
@@ -86,12 +86,12 @@ TEST_F(DesktopHostTest, HostBannerReportsItsHeightOnTheNextFrame) {
     EXPECT_EQ(state()["banner_loaded"], false);
 }
 
-TEST_F(DesktopHostTest, BusyIndicatorLastsUntilTheShareEndsOrTimesOut) {
+TEST_F(StandInHostTest, BusyIndicatorLastsUntilTheShareEndsOrTimesOut) {
     configure({"share=auto"});
     // A capture that failed: no share sheet follows, so the indicator goes by itself.
     EXPECT_TRUE(callHostVoid("showLoadingBar"));
     EXPECT_EQ(state()["busy"], true);
-    h.advance(DesktopHost::kBusyTimeoutSeconds - 0.1);
+    h.advance(StandInHost::kBusyTimeoutSeconds - 0.1);
     EXPECT_EQ(state()["busy"], true);
     h.advance(0.2);
     EXPECT_EQ(state()["busy"], false);
@@ -100,7 +100,7 @@ TEST_F(DesktopHostTest, BusyIndicatorLastsUntilTheShareEndsOrTimesOut) {
     EXPECT_TRUE(callHostVoid("showLoadingBar"));
     EXPECT_TRUE(callHostWithString("sharePhoto", "/tmp/Saved_Image.png"));
     EXPECT_EQ(state()["share_open"], "/tmp/Saved_Image.png");
-    h.advance(DesktopHost::kAutoShareSeconds - 0.1);
+    h.advance(StandInHost::kAutoShareSeconds - 0.1);
     EXPECT_TRUE(isShareRunning);
     EXPECT_EQ(state()["busy"], true);
     h.advance(0.2);
@@ -109,7 +109,7 @@ TEST_F(DesktopHostTest, BusyIndicatorLastsUntilTheShareEndsOrTimesOut) {
     EXPECT_EQ(state()["share_open"], nullptr);
 }
 
-TEST_F(DesktopHostTest, HeadlessLinksOpenAsTheFlagSays) {
+TEST_F(StandInHostTest, HeadlessLinksOpenAsTheFlagSays) {
     struct Case {
         const char* flag;
         bool web, mail;

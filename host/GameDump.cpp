@@ -1,10 +1,10 @@
-#include "desktop/GameDump.h"
+#include "host/GameDump.h"
 
 #include <charconv>
 
-#include "desktop/DesktopHost.h"
 #include "game/app/Globals.h"
 #include "game/bridge/CommanBridge.h"
+#include "host/StandInHost.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ nlohmann::json size(const hearth::Size& s) {
 
 }  // namespace
 
-nlohmann::json gameDump(DesktopHost& host) {
+nlohmann::json gameDump(StandInHost& host) {
     return {{"screenSize", size(screenSize)},
             {"CurscreenSize", size(CurscreenSize)},
             {"which_pizza", which_pizza},

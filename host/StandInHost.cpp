@@ -1,4 +1,4 @@
-#include "desktop/DesktopHost.h"
+#include "host/StandInHost.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,6 @@
 #include "game/bridge/NativeEntryPoints.h"
 #include "hearth/base/Log.h"
 #include "hearth/director/Director.h"
-#include "hearth/platform/MessageBox.h"
 #include "hearth/runner/RunnerCore.h"
 #include "hearth/services/HostRegistry.h"
 #include "hearth/services/UrlOpener.h"
@@ -49,11 +48,11 @@ bool parseHeight(const std::string& text, float& out) {
 
 }  // namespace
 
-DesktopHost::~DesktopHost() {
+StandInHost::~StandInHost() {
     shutdown();
 }
 
-void DesktopHost::registerEntries(hearth::RunnerCore& runner) {
+void StandInHost::registerEntries(hearth::RunnerCore& runner) {
     runner.registerHostEntry("initScaleVal", [this](const std::string&) { askForSdkIds(); });
     runner.registerHostEntry("initStartApp", [this](const std::string&) { askForSdkIds(); });
     runner.registerHostEntry("resetviewscale", [](const std::string& arg) {
@@ -77,14 +76,13 @@ void DesktopHost::registerEntries(hearth::RunnerCore& runner) {
     runner.registerHostEntry("saveShareCallback", [this](const std::string&) { finishShare(0); });
 }
 
-bool DesktopHost::configure(const hearth::RunOptions& runOptions, std::string& error) {
+bool StandInHost::configure(const hearth::RunOptions& runOptions, std::string& error) {
     HostOptions parsed;
     if (!parseHostOptions(runOptions.hostOptions, parsed, error))
         return false;
     options_ = parsed;
     headless_ = runOptions.headless;
-    busyCursor_.hide();
-    busy_ = false;
+    endBusy();
     sharing_.reset();
     bannerLoaded_ = exitDialogOpen_ = false;
     appLovinKeyReceived_ = startAppIdReceived_ = false;
@@ -100,15 +98,15 @@ bool DesktopHost::configure(const hearth::RunOptions& runOptions, std::string& e
     return true;
 }
 
-void DesktopHost::shutdown() {
+void StandInHost::shutdown() {
     if (AdMobPlugin::getInstance() == &admob_)
         AdMobPlugin::setInstance(nullptr);
     if (hearth::Director* director = hearth::Director::peekInstance())
         director->getScheduler()->unscheduleAllForTarget(this);
-    busyCursor_.hide();
+    endBusy();
 }
 
-void DesktopHost::registerHostMethods() {
+void StandInHost::registerHostMethods() {
     hearth::HostRegistry* registry = hearth::HostRegistry::getInstance();
     auto add = [registry](const char* name, const char* signature,
                           hearth::HostRegistry::Function fn) {
@@ -152,13 +150,13 @@ void DesktopHost::registerHostMethods() {
     });
 }
 
-void DesktopHost::askForSdkIds() {
+void StandInHost::askForSdkIds() {
     // The key goes to the ad network's start-up and nowhere else: not kept, logged or dumped.
     appLovinKeyReceived_ = !native_entry::initScaleVal().empty();
     startAppIdReceived_ = !native_entry::initStartApp().empty();
 }
 
-void DesktopHost::bannerLoad() {
+void StandInHost::bannerLoad() {
     bannerLoaded_ = true;
     if (const std::optional<int> px = options_.hostBannerPx) {
         later(0.0f, [this, px] {
@@ -168,26 +166,25 @@ void DesktopHost::bannerLoad() {
     }
 }
 
-void DesktopHost::showExitPop() {
+void StandInHost::showExitPop() {
     if (exitDialogOpen_)
         return;
     exitDialogOpen_ = true;
     later(0.0f, [this] {
         exitDialogOpen_ = false;
-        bool leave = options_.exitLeaves;
-        if (!headless_) {
-            leave = hearth::showMessageBox(PRODUCT_TITLE, "Do you want to leave the game?",
-                                           {{"Leave", false, false}, {"Stay", true, true}}) == 0;
-        }
-        if (leave)
+        if (HostShell* shell = playerShell()) {
+            if (shell->askToLeave())
+                shell->leave();
+        } else if (options_.exitLeaves) {
             hearth::Director::getInstance()->end();
+        }
     });
 }
 
-void DesktopHost::showLoadingBar() {
+void StandInHost::showLoadingBar() {
     busy_ = true;
-    if (!headless_)
-        busyCursor_.show();
+    if (HostShell* shell = playerShell())
+        shell->showBusy();
     const unsigned number = ++busyNumber_;
     later(kBusyTimeoutSeconds, [this, number] {
         if (number == busyNumber_ && !sharing_)
@@ -195,21 +192,19 @@ void DesktopHost::showLoadingBar() {
     });
 }
 
-void DesktopHost::sharePhoto(const std::string& path) {
+void StandInHost::sharePhoto(const std::string& path) {
     sharing_ = path;
     const unsigned share = ++shareNumber_;
-    if (!headless_) {
-        later(0.0f, [this, share, path] {
-            hearth::showMessageBox(PRODUCT_TITLE, "Your picture is saved as\n" + path,
-                                   {{"Close", true, true}});
-            finishShare(share);
+    if (HostShell* shell = playerShell()) {
+        later(0.0f, [this, shell, share, path] {
+            shell->sharePicture(path, [this, share] { finishShare(share); });
         });
     } else if (options_.shareAuto) {
         later(kAutoShareSeconds, [this, share] { finishShare(share); });
     }
 }
 
-void DesktopHost::finishShare(unsigned share) {
+void StandInHost::finishShare(unsigned share) {
     if (share != 0 && (share != shareNumber_ || !sharing_))
         return;  // that sheet was closed already
     sharing_.reset();
@@ -217,18 +212,19 @@ void DesktopHost::finishShare(unsigned share) {
     native_entry::saveShareCallback();
 }
 
-void DesktopHost::endBusy() {
+void StandInHost::endBusy() {
     busy_ = false;
-    busyCursor_.hide();
+    if (HostShell* shell = playerShell())
+        shell->hideBusy();
 }
 
-void DesktopHost::later(float delay, std::function<void()> fn) {
+void StandInHost::later(float delay, std::function<void()> fn) {
     hearth::Director::getInstance()->getScheduler()->scheduleOnce(
         [fn = std::move(fn)](float) { fn(); }, this, delay, false,
         "host#" + std::to_string(nextKey_++));
 }
 
-nlohmann::json DesktopHost::dumpState() const {
+nlohmann::json StandInHost::dumpState() const {
     return {{"banner_loaded", bannerLoaded_},
             {"busy", busy_},
             {"share_open", sharing_ ? nlohmann::json(*sharing_) : nullptr},

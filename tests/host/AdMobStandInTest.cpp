@@ -1,4 +1,4 @@
-#include "desktop/AdMobStandIn.h"
+#include "host/AdMobStandIn.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-class DesktopHost;
+class StandInHost;
 
-nlohmann::json gameDump(DesktopHost& host);
+nlohmann::json gameDump(StandInHost& host);

@@ -1,4 +1,4 @@
-#include "desktop/HostOptions.h"
+#include "host/HostOptions.h"
 
 #include <gtest/gtest.h>
 
