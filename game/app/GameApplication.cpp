@@ -48,22 +48,17 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     hearth::UserDefault* settings = hearth::UserDefault::getInstance();
     settings->setFloatForKey("AdScaleRatio", 1.0f);
-    settings->flush();
-
+    // A first launch seeds the whole store in this same save: a kill at any moment leaves
+    // either no store, so the next launch is a first launch again, or all of it.
     if (!settings->getBoolForKey("isGameLaunchFirstTime")) {
         settings->setBoolForKey("isGameLaunchFirstTime", true);
-        settings->flush();
         settings->setBoolForKey("isMusicOn", true);
-        settings->flush();
         settings->setBoolForKey("isSoundOn", true);
-        settings->flush();
         settings->setIntegerForKey("isReviewCancle", 0);
-        settings->flush();
-        for (int level = 1; level <= 8; ++level) {
+        for (int level = 1; level <= 8; ++level)
             settings->setIntegerForKey("Level_" + std::to_string(level) + "_open", 0);
-            settings->flush();
-        }
     }
+    settings->flush();
 
     if (settings->getIntegerForKey("isReviewCancle") == 2) {
         settings->setIntegerForKey("isReviewCancle", 0);

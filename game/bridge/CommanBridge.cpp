@@ -210,10 +210,12 @@ void CommanBridge::setViewScaleRatio(float ratio, int source) {
 
 bool CommanBridge::bannerRatio(float heightPx, float& ratio) {
     const float screenHeight = CurscreenSize.height;
-    // A height the window cannot hold would flip or blow up the scene: keep the scale.
-    if (!(screenHeight > 0.0f) || !(heightPx >= 0.0f && heightPx <= screenHeight)) {
-        hearth::logWarning("banner height %g px does not fit a window %g px high; ignored",
-                           static_cast<double>(heightPx), static_cast<double>(screenHeight));
+    // A banner may take half the window at most: a taller one would squeeze the scene past
+    // the point where a child can still hit what it shows (down to nothing at all).
+    if (!(screenHeight > 0.0f) || !(heightPx >= 0.0f && heightPx <= screenHeight * 0.5f)) {
+        hearth::logWarning(
+            "banner height %g px would leave less than half of a window %g px high; ignored",
+            static_cast<double>(heightPx), static_cast<double>(screenHeight));
         return false;
     }
     ratio = 1.0f - heightPx / screenHeight;

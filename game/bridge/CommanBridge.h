@@ -65,7 +65,8 @@ public:
     /// The review mail: REVIEW_MAILBOX as recipient, subject "<PRODUCT_TITLE> Review" and the
     /// body text, percent-encoded.
     static std::string reviewMailLink();
-    /// 1 - heightPx / CurscreenSize height; false (logged) for a height the window cannot hold.
+    /// 1 - heightPx / CurscreenSize height; false (logged) for a height that would leave less
+    /// than half of the window (or that the window cannot hold at all).
     static bool bannerRatio(float heightPx, float& ratio);
 
     int fullAdCounter = 0;

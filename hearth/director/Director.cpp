@@ -14,6 +14,7 @@
 #include "hearth/director/TransitionScene.h"
 #include "hearth/input/EventDispatcher.h"
 #include "hearth/render/DrawList.h"
+#include "hearth/render/FrameFile.h"
 #include "hearth/render/Renderer.h"
 #include "hearth/scene/Scene.h"
 #include "hearth/time/ActionManager.h"
@@ -239,7 +240,7 @@ void Director::drawAndCapture() {
     done.swap(impl_->captures);
     std::vector<bool> saved;
     for (const auto& c : done)
-        saved.push_back(draw && renderer_->saveLastFrame(c.path));
+        saved.push_back(draw && saveFrameFile(*renderer_, c.path));
     for (std::size_t i = 0; i < done.size(); ++i) {
         if (done[i].callback)
             done[i].callback(saved[i], done[i].path);

@@ -83,7 +83,8 @@ public:
 
     /// Captures the frame drawn after this call into the writable directory; the callback
     /// runs on the main thread after that frame with the full path. Without a renderer that
-    /// saves frames it reports failure (with the path) at the end of the next frame.
+    /// saves frames it reports failure (with the path) at the end of the next frame. The file
+    /// is replaced atomically (saveFrameFile): a failed save leaves the previous picture.
     void captureScreen(CaptureCallback callback, const std::string& fileName);
 
     double getTotalTime() const;

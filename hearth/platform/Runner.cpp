@@ -27,6 +27,34 @@ namespace {
 /// A longer frame (a stall, a debugger) counts as this much, so timers do not jump.
 constexpr double kMaxFrameSeconds = 0.1;
 
+/// When this process started: a temporary file in the data directory written before it is
+/// what an earlier, killed run left behind.
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
+/// The per-user data directory as the XDG base directories have it:
+/// $XDG_DATA_HOME/ORGANISATION/APPLICATION, else $HOME/.local/share/ORGANISATION/APPLICATION.
+/// Empty, with `problem`, when there is no usable home directory.
+std::string perUserDataDirectory(const RunnerConfig& config, std::string& problem) {
+    fs::path base;
+    const char* xdg = SDL_getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') {
+        base = xdg;  // a relative value is to be ignored
+    } else {
+        const char* home = SDL_getenv("HOME");
+        std::error_code ec;
+        if (!home || home[0] == '\0') {
+            problem = "HOME is not set";
+            return {};
+        }
+        if (home[0] != '/' || !fs::is_directory(home, ec)) {
+            problem = std::string("HOME is ") + home + ", not a directory";
+            return {};
+        }
+        base = fs::path(home) / ".local" / "share";
+    }
+    return (base / config.organisation / config.applicationName).string();
+}
+
 std::string withSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/')
         dir.push_back('/');
@@ -52,6 +80,7 @@ public:
 
 private:
     bool setUpDirectories();
+    int setUpDataDirectory();
     int setUpHeadless();
     int setUpWindow();
     int loopHeadless();
@@ -68,6 +97,8 @@ int Runner::Session::run() {
         return status;
     if (!setUpDirectories())
         return kRunUsage;
+    if (const int status = setUpDataDirectory(); status != kRunOk)
+        return status;
 
     app().initGLContextAttrs();  // before the view exists
     int status = options().headless ? setUpHeadless() : setUpWindow();
@@ -77,7 +108,9 @@ int Runner::Session::run() {
     }
     if (status == kRunOk) {
         status = options().headless ? loopHeadless() : loopWindow();
-        writeEndOfRun();
+        const int written = writeEndOfRun();
+        if (status == kRunOk)
+            status = written;
     }
     finish();
     return status;
@@ -112,21 +145,31 @@ bool Runner::Session::setUpDirectories() {
     }
     if (!assets.empty())
         FileUtils::getInstance()->setSearchPaths({withSlash(assets)});
-
-    std::string data = o.dataDir;
-    if (data.empty()) {
-        const RunnerConfig& c = config();
-        if (char* pref = SDL_GetPrefPath(c.organisation.c_str(), c.applicationName.c_str())) {
-            data = pref;
-            SDL_free(pref);
-        }
-    } else if (fs::create_directories(data, ec); !fs::is_directory(data, ec)) {
-        fail("--data " + data + ": cannot create the directory");
-        return false;
-    }
-    if (!data.empty())
-        FileUtils::getInstance()->setWritablePath(data);
     return true;
+}
+
+int Runner::Session::setUpDataDirectory() {
+    // Settings and screenshots are the player's: never in a shared fallback, and private.
+    const std::string& given = options().dataDir;
+    std::string data = given, error;
+    if (data.empty()) {
+        data = perUserDataDirectory(config(), error);
+        if (data.empty()) {
+            fail("no home directory to keep the settings in (" + error + "); pass --data DIR");
+            return kRunNoDisplay;
+        }
+    }
+    if (!FileUtils::createPrivateDirectories(data, error)) {
+        if (!given.empty()) {
+            fail("--data " + data + ": cannot create the directory (" + error + ")");
+            return kRunUsage;
+        }
+        fail("cannot create the data directory (" + error + "); pass --data DIR");
+        return kRunNoDisplay;
+    }
+    FileUtils::getInstance()->setWritablePath(data);
+    FileUtils::removeStaleTemporaries(data, kProcessStart);
+    return kRunOk;
 }
 
 int Runner::Session::setUpHeadless() {
@@ -201,7 +244,7 @@ int Runner::Session::loopHeadless() {
     Director* director = Director::getInstance();
     for (;;) {
         if (!deliverScript())
-            return kRunNoTarget;
+            return failureStatus();
         if (reachedEnd(true))
             return kRunOk;
         director->mainLoop(director->getAnimationInterval());
@@ -216,7 +259,7 @@ int Runner::Session::loopWindow() {
     for (;;) {
         window_->pollEvents();
         if (!deliverScript())
-            return kRunNoTarget;
+            return failureStatus();
         if (reachedEnd(false))
             return kRunOk;
         const Uint64 start = SDL_GetPerformanceCounter();

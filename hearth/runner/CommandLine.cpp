@@ -54,8 +54,9 @@ bool applyFlag(const std::string& name, const std::string& value, RunOptions& o,
         o.scriptFile = value;
     } else if (name == "--until") {
         double t = 0;
-        if (!parseWhole(value, t) || !std::isfinite(t) || t < 0)
-            return bad("seconds, >= 0");
+        // A day of game time at most: a later end never comes.
+        if (!parseWhole(value, t) || !std::isfinite(t) || t < 0 || t > 24 * 60 * 60)
+            return bad("seconds, 0 to 86400");
         o.until = t;
     } else if (name == "--dump") {
         o.dumpFile = value;
@@ -154,6 +155,10 @@ std::string helpText(const std::string& program) {
         left.resize(std::max<std::size_t>(left.size() + 1, 24), ' ');
         text += left + f.help + "\n";
     }
+    text +=
+        "exit status: 0 done; 1 no display, no usable data directory, or the game did not start;\n"
+        "  2 bad command line or script; 3 a script's @IMAGE showed nowhere;\n"
+        "  4 a dump or screenshot could not be written\n";
     return text;
 }
 

@@ -60,16 +60,20 @@ Json hostValue(const HostValue& v) {
 
 Json settings() {
     Json out = Json::object();
+    // The store's keys are sorted and unique already: appended as they come, since looking
+    // each one up in an ordered object first would cost the square of their number.
+    auto& members = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
     for (const auto& [key, value] : UserDefault::getInstance()->entries()) {
-        out[key] = std::visit(
-            [](const auto& x) -> Json {
-                if constexpr (std::is_same_v<std::decay_t<decltype(x)>, float>) {
-                    return num(x);
-                } else {
-                    return x;
-                }
-            },
-            value);
+        members.emplace_back(
+            key, std::visit(
+                     [](const auto& x) -> Json {
+                         if constexpr (std::is_same_v<std::decay_t<decltype(x)>, float>) {
+                             return num(x);
+                         } else {
+                             return x;
+                         }
+                     },
+                     value));
     }
     return out;
 }

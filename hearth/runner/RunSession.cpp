@@ -13,6 +13,7 @@
 #include "hearth/director/GLView.h"
 #include "hearth/input/EventDispatcher.h"
 #include "hearth/render/DrawList.h"
+#include "hearth/render/FrameFile.h"
 #include "hearth/render/Renderer.h"
 #include "hearth/render/TextureCache.h"
 #include "hearth/scene/NodeLookup.h"
@@ -59,11 +60,16 @@ int RunSession::launch() {
 }
 
 bool RunSession::deliverScript() {
+    if (failure_ != kRunOk)
+        return false;
     if (!player_ || player_->deliver(GameClock::now(), *this))
-        return true;
-    const ScriptEvent* ev = player_->failedEvent();
-    fail(player_->script().fileName + ":" + std::to_string(ev->line) + ": no visible node shows " +
-         (ev->target.isImage() ? ev->target.image : ev->dragEnd.image));
+        return failure_ == kRunOk;
+    if (const ScriptEvent* ev = player_->failedEvent()) {
+        fail(player_->script().fileName + ":" + std::to_string(ev->line) +
+             ": no visible node shows " +
+             (ev->target.isImage() ? ev->target.image : ev->dragEnd.image));
+        failure_ = kRunNoTarget;
+    }
     return false;
 }
 
@@ -111,11 +117,23 @@ void RunSession::trimTexturesAfterSceneChange() {
     renderer_->trimTextures(inUse);
 }
 
-void RunSession::writeEndOfRun() {
+int RunSession::writeEndOfRun() {
+    const int before = failure_;
+    failure_ = kRunOk;
     if (!options().dumpFile.empty())
         dump(options().dumpFile);
     if (!options().screenshotFile.empty())
         screenshot(options().screenshotFile);
+    const int status = failure_;
+    if (before != kRunOk)
+        failure_ = before;
+    return status;
+}
+
+void RunSession::writeFailed(const std::string& what) {
+    fail("cannot write " + what);
+    if (failure_ == kRunOk)
+        failure_ = kRunWriteFailed;
 }
 
 void RunSession::shutdown() {
@@ -178,12 +196,13 @@ void RunSession::host(const std::string& entry, const std::optional<std::string>
 }
 
 void RunSession::dump(const std::string& file) {
-    writeJsonFile(file, makeDump(runner_.gameDump()));
+    if (!writeJsonFile(file, makeDump(runner_.gameDump())))
+        writeFailed("the dump " + file);
 }
 
 void RunSession::screenshot(const std::string& file) {
     if (!renderer_) {
-        logWarning("no renderer for the screenshot %s", file.c_str());
+        writeFailed("the screenshot " + file + " (nothing draws frames)");
         return;
     }
     DrawList list;
@@ -194,7 +213,8 @@ void RunSession::screenshot(const std::string& file) {
     if (const fs::path parent = fs::path(file).parent_path(); !parent.empty()) {
         fs::create_directories(parent, ec);
     }
-    renderer_->saveLastFrame(file);
+    if (!saveFrameFile(*renderer_, file))
+        writeFailed("the screenshot " + file);
 }
 
 }  // namespace hearth

@@ -29,16 +29,20 @@ public:
     /// Hands the renderer to the director and launches the application: kRunOk, or
     /// kRunNoDisplay (printed) when the application refuses.
     int launch();
-    /// Delivers what the script has due now; false (printed) when a target could not be found.
+    /// Delivers what the script has due now; false (printed) when the run must end:
+    /// failureStatus() then says why (a target that could not be found, a file not written).
     bool deliverScript();
+    /// kRunOk, or the status a failed script line or end-of-run file ends the run with.
+    int failureStatus() const { return failure_; }
     /// The director ended, --until was reached, or (`endsWithScript`) the script is over.
     bool reachedEnd(bool endsWithScript) const;
     /// After each frame: counts it and, once a new scene has settled, lets the renderer drop
     /// the textures nothing shows any more.
     void frameDone();
     std::uint64_t framesRun() const { return framesRun_; }
-    /// The end-of-run dump and screenshot the command line asked for.
-    void writeEndOfRun();
+    /// The end-of-run dump and screenshot the command line asked for: kRunOk, or
+    /// kRunWriteFailed (printed) when one could not be written.
+    int writeEndOfRun();
     /// Ends the director, audio, settings and log, and shuts the engine down. The renderer
     /// must be released by the platform right after the director lets go of it.
     void shutdown();
@@ -55,6 +59,7 @@ public:
     void host(const std::string& entry, const std::optional<std::string>& argument) override;
     void dump(const std::string& file) override;
     void screenshot(const std::string& file) override;
+    bool stopped() const override { return failure_ != kRunOk; }
 
 protected:
     const RunOptions& options() const { return runner_.options(); }
@@ -65,6 +70,8 @@ protected:
 private:
     static EventDispatcher* dispatcher();
     void trimTexturesAfterSceneChange();
+    /// A file the run was asked for could not be written: said once, and the run ends.
+    void writeFailed(const std::string& what);
 
     RunnerCore& runner_;
     Application& app_;
@@ -72,6 +79,7 @@ private:
     Renderer* renderer_ = nullptr;
     const Scene* lastScene_ = nullptr;
     std::uint64_t framesRun_ = 0;
+    int failure_ = kRunOk;
 };
 
 }  // namespace hearth

@@ -19,7 +19,8 @@ struct RunnerConfig {
     std::string programName = "hearth";  ///< in usage and error lines
     std::string windowTitle = "hearth";
     std::string version = "0";
-    /// The per-user data directory when --data is not given (SDL_GetPrefPath's two names).
+    /// The per-user data directory when --data is not given:
+    /// ~/.local/share/ORGANISATION/APPLICATION_NAME (or under $XDG_DATA_HOME).
     std::string organisation = "tolvane";
     std::string applicationName = "crustwick";
     /// Asset directories tried in order when --assets is not given, after "assets" next to
@@ -30,9 +31,10 @@ struct RunnerConfig {
 /// Exit statuses of a run.
 enum RunStatus : int {
     kRunOk = 0,
-    kRunNoDisplay = 1,  ///< also: the application refused to launch
-    kRunUsage = 2,      ///< unknown flag, bad value, malformed script, unknown host entry
-    kRunNoTarget = 3,   ///< a script's @IMAGE showed on no visible node
+    kRunNoDisplay = 1,  ///< also: no usable data directory; the application refused to launch
+    kRunUsage = 2,  ///< unknown flag, bad value, malformed or unreadable script, unknown host entry
+    kRunNoTarget = 3,     ///< a script's @IMAGE showed on no visible node
+    kRunWriteFailed = 4,  ///< a dump or screenshot could not be written
 };
 
 class RunnerCore {

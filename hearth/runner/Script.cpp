@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace hearth {
 
 namespace {
+
+/// The latest time a line may name: a day of game time. Later events would never come.
+constexpr double kMaxSeconds = 24 * 60 * 60;
 
 /// Splits a line into tokens: whitespace separates, double quotes group (for names with
 /// spaces), and a `#` that starts a token begins a comment.
@@ -130,8 +134,9 @@ bool parseArguments(ScriptEvent& ev, std::vector<std::string> args, std::string&
                 return false;
             if (!takeTarget(args, pos, ev.dragEnd, problem))
                 return false;
-            if (pos >= args.size() || !parseNumber(args[pos], ev.duration) || ev.duration < 0) {
-                problem = "drag needs a duration in seconds after its two targets";
+            if (pos >= args.size() || !parseNumber(args[pos], ev.duration) || ev.duration < 0 ||
+                ev.duration > kMaxSeconds) {
+                problem = "drag needs a duration in seconds (at most 86400) after its two targets";
                 return false;
             }
             ++pos;
@@ -231,8 +236,8 @@ std::optional<Script> parseScript(const std::string& text, const std::string& fi
 
         ScriptEvent ev;
         ev.line = lineNo;
-        if (!parseNumber(tokens[0], ev.time) || ev.time < 0) {
-            return fail("bad time '" + tokens[0] + "' (seconds since launch)");
+        if (!parseNumber(tokens[0], ev.time) || ev.time < 0 || ev.time > kMaxSeconds) {
+            return fail("bad time '" + tokens[0] + "' (seconds since launch, at most 86400)");
         }
         if (!script.events.empty() && ev.time < script.events.back().time) {
             return fail("time " + tokens[0] + " is earlier than the line before");
@@ -258,6 +263,12 @@ std::optional<Script> parseScript(const std::string& text, const std::string& fi
 
 std::optional<Script> loadScript(const std::string& path, ScriptError& error,
                                  const HostEntryCheck& isHostEntry) {
+    // A directory reads as empty and a pipe or device may never end: only plain files.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        error = ScriptError{path, 0, "not a regular file"};
+        return std::nullopt;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = ScriptError{path, 0, "cannot read the script file"};

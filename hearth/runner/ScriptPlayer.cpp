@@ -16,7 +16,8 @@ bool ScriptPlayer::deliver(double now, ScriptSink& sink) {
         return false;
     // Taps and drags already under way go first: they belong to earlier lines.
     continueGestures(now, sink);
-    while (next_ < script_.events.size() && script_.events[next_].time <= now + kTimeEpsilon) {
+    while (next_ < script_.events.size() && script_.events[next_].time <= now + kTimeEpsilon &&
+           !sink.stopped()) {
         const std::size_t index = next_++;
         if (!start(script_.events[index], now, sink)) {
             failed_ = index;
@@ -27,11 +28,12 @@ bool ScriptPlayer::deliver(double now, ScriptSink& sink) {
 }
 
 void ScriptPlayer::continueGestures(double now, ScriptSink& sink) {
-    for (auto it = gestures_.begin(); it != gestures_.end();) {
-        Gesture& g = *it;
+    // Finished gestures leave in one pass, in order: one frame may end a great many taps.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < gestures_.size(); ++i) {
+        const Gesture g = gestures_[i];
         if (g.tap) {
             sink.touchUp(g.id, g.from);
-            it = gestures_.erase(it);
             continue;
         }
         const double elapsed = now - g.start;
@@ -41,11 +43,11 @@ void ScriptPlayer::continueGestures(double now, ScriptSink& sink) {
         sink.touchMove(g.id, p);
         if (done) {
             sink.touchUp(g.id, p);
-            it = gestures_.erase(it);
         } else {
-            ++it;
+            gestures_[kept++] = g;
         }
     }
+    gestures_.resize(kept);
 }
 
 bool ScriptPlayer::start(const ScriptEvent& ev, double now, ScriptSink& sink) {

@@ -28,6 +28,8 @@ public:
     virtual void host(const std::string& entry, const std::optional<std::string>& argument) = 0;
     virtual void dump(const std::string& file) = 0;
     virtual void screenshot(const std::string& file) = 0;
+    /// True once the sink wants no more events (the run is ending); the player then stops.
+    virtual bool stopped() const { return false; }
 };
 
 class ScriptPlayer {

@@ -27,10 +27,13 @@ public:
     virtual bool keepAside(std::string& where, std::string& error) = 0;
     /// Where the text lives, for log lines.
     virtual std::string location() const = 0;
+    /// Why the last read() was Unreadable, for log lines ("unreadable" unless it knows more).
+    virtual std::string unreadableReason() const { return "unreadable"; }
 };
 
 /// The settings text in a file, written through a temporary file, fsync and rename; a damaged
-/// file goes to FILE.corrupt, then FILE.corrupt-2, -3 and so on.
+/// file goes to FILE.corrupt, then FILE.corrupt-2, -3 and so on. A symbolic link (or anything
+/// but a plain file) at FILE is never followed: it reads as damaged and goes aside too.
 class FileSettingsStorage : public SettingsStorage {
 public:
     explicit FileSettingsStorage(std::string path) : path_(std::move(path)) {}
@@ -39,9 +42,11 @@ public:
     bool write(const std::string& text) override;
     bool keepAside(std::string& where, std::string& error) override;
     std::string location() const override { return path_; }
+    std::string unreadableReason() const override { return unreadable_; }
 
 private:
     std::string path_;
+    std::string unreadable_ = "unreadable";
 };
 
 }  // namespace hearth

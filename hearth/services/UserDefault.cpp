@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "hearth/base/FileUtils.h"
 #include "hearth/base/Log.h"
@@ -64,6 +65,33 @@ bool asNumber(const UserDefault::Value& v, double& out) {
     return true;
 }
 
+/// The stored form of one JSON value; nothing (with `problem`) for a type it cannot be.
+std::optional<UserDefault::Value> fromJson(const json& v, std::string& problem) {
+    using Value = UserDefault::Value;
+    if (v.is_boolean())
+        return Value(v.get<bool>());
+    if (v.is_number_integer()) {
+        const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT32_MAX
+                                                 : v.get<std::int64_t>() >= INT32_MIN &&
+                                                       v.get<std::int64_t>() <= INT32_MAX;
+        if (fits)
+            return Value(v.get<int>());
+        problem = "an integer out of range";
+        return std::nullopt;
+    }
+    if (v.is_number_float()) {
+        const float f = static_cast<float>(v.get<double>());
+        if (std::isfinite(f))
+            return Value(f);
+        problem = "a number out of range";
+        return std::nullopt;
+    }
+    if (v.is_string())
+        return Value(v.get<std::string>());
+    problem = v.is_null() ? "null" : v.is_array() ? "an array" : "an object";
+    return std::nullopt;
+}
+
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -87,12 +115,14 @@ void UserDefault::setFilePath(const std::string& path) {
     filePath_ = path;
     storage_.reset();
     values_.clear();
+    stored_.reset();
     loaded_ = false;
 }
 
 void UserDefault::setStorage(std::unique_ptr<SettingsStorage> storage) {
     storage_ = std::move(storage);
     values_.clear();
+    stored_.reset();
     loaded_ = false;
 }
 
@@ -111,12 +141,13 @@ void UserDefault::ensureLoaded() {
 
 void UserDefault::load() {
     values_.clear();
+    stored_.reset();
     std::string text;
     switch (storage().read(text)) {
         case SettingsStorage::ReadResult::Absent:
             return;  // first launch: nothing stored yet
         case SettingsStorage::ReadResult::Unreadable:
-            moveAsideCorrupt("unreadable");
+            moveAsideCorrupt(storage().unreadableReason());
             return;
         case SettingsStorage::ReadResult::Read:
             break;
@@ -130,37 +161,39 @@ void UserDefault::load() {
         moveAsideCorrupt("not a JSON object");
         return;
     }
-    std::map<std::string, Value> loaded;
+    std::vector<std::string> dropped;
     for (const auto& [key, v] : doc.items()) {
-        if (v.is_boolean()) {
-            loaded[key] = v.get<bool>();
-        } else if (v.is_number_integer()) {
-            const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT32_MAX
-                                                     : v.get<std::int64_t>() >= INT32_MIN &&
-                                                           v.get<std::int64_t>() <= INT32_MAX;
-            if (!fits) {
-                moveAsideCorrupt("integer out of range for key \"" + key + "\"");
-                return;
-            }
-            loaded[key] = v.get<int>();
-        } else if (v.is_number_float()) {
-            const float f = static_cast<float>(v.get<double>());
-            if (!std::isfinite(f)) {
-                moveAsideCorrupt("float out of range for key \"" + key + "\"");
-                return;
-            }
-            loaded[key] = f;
-        } else if (v.is_string()) {
-            loaded[key] = v.get<std::string>();
+        std::string problem;
+        if (auto value = fromJson(v, problem)) {
+            values_[key] = std::move(*value);
         } else {
-            moveAsideCorrupt("unsupported value for key \"" + key + "\"");
-            return;
+            dropped.push_back("\"" + key + "\" (" + problem + ")");
         }
     }
-    values_ = std::move(loaded);
+    if (dropped.empty()) {
+        stored_ = std::move(text);
+        return;
+    }
+    // One bad value must not cost the player every other setting: the original goes aside for
+    // whoever wants to look at it, and the good keys are saved again at once.
+    std::string list;
+    for (const std::string& d : dropped)
+        list += (list.empty() ? "" : ", ") + d;
+    const std::string place = storage().location();
+    std::string aside, error;
+    if (storage().keepAside(aside, error)) {
+        logWarning("settings file %s: dropped %s; kept the original at %s", place.c_str(),
+                   list.c_str(), aside.c_str());
+    } else {
+        logWarning("settings file %s: dropped %s; could not keep the original at %s (%s)",
+                   place.c_str(), list.c_str(), aside.c_str(), error.c_str());
+    }
+    if (!values_.empty())
+        flush();
 }
 
 void UserDefault::moveAsideCorrupt(const std::string& reason) {
+    stored_.reset();
     const std::string place = storage().location();
     std::string aside, error;
     if (storage().keepAside(aside, error)) {
@@ -256,19 +289,24 @@ bool UserDefault::flush() {
     // nlohmann's default object is a std::map, so keys come out sorted and the file is
     // byte-for-byte the same for the same settings.
     json doc = json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit(
-            [&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, float>) {
-                    doc[key] = floatForJson(v);
-                } else {
-                    doc[key] = v;
-                }
-            },
-            value);
+    for (const auto& entry : values_) {
+        if (const float* f = std::get_if<float>(&entry.second)) {
+            doc[entry.first] = floatForJson(*f);
+        } else {
+            std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
+        }
     }
-    return storage().write(doc.dump(2) + "\n");
+    std::string text = doc.dump(2) + "\n";
+    // Settings are flushed after every write, most of them changing nothing: those cost no
+    // disk write at all.
+    if (stored_ && *stored_ == text)
+        return true;
+    if (!storage().write(text)) {
+        stored_.reset();  // whatever the storage holds now, the next flush writes it again
+        return false;
+    }
+    stored_ = std::move(text);
+    return true;
 }
 
 }  // namespace hearth

@@ -1,11 +1,12 @@
 /// The key-value settings store: typed values (bool, int, float, string) kept in memory and
 /// written by flush() as JSON to its storage, by default "UserDefault.json" in the writable
 /// directory. Process-wide, main thread; loaded lazily on first use. Absent keys read as
-/// false, 0, 0.0f or "".
+/// false, 0, 0.0f or ""; a stored value of no such type is dropped, the rest kept.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -33,7 +34,8 @@ public:
     bool hasKey(const std::string& key);
     void deleteValueForKey(const std::string& key);
 
-    /// Writes the whole store atomically; false (and a logged warning) if it could not.
+    /// Writes the whole store atomically; false (and a logged warning) if it could not. When
+    /// the storage already holds exactly these bytes nothing is written.
     bool flush();
 
     /// Every key with its stored type, sorted by key (for dumps and tests).
@@ -58,6 +60,8 @@ private:
     std::map<std::string, Value> values_;
     std::string filePath_;
     std::unique_ptr<SettingsStorage> storage_;  ///< null until first use: the file
+    /// What the storage holds, as far as this store knows (nothing: unknown or absent).
+    std::optional<std::string> stored_;
     bool loaded_ = false;
 };
 

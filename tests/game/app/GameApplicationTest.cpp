@@ -4,13 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/app/Globals.h"
 #include "hearth/director/Director.h"
 #include "hearth/director/GLView.h"
 #include "hearth/scene/Scene.h"
 #include "hearth/services/AudioEngine.h"
+#include "hearth/services/SettingsStorage.h"
 #include "hearth/services/UserDefault.h"
 #include "hearth/testing/Harness.h"
 
@@ -134,6 +138,69 @@ TEST_F(GameApplicationLaunch, CorruptSettingsFileStartsAsAFirstLaunch) {
     EXPECT_EQ(store().getIntegerForKey("Level_8_open", -1), 0);
     EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
     EXPECT_EQ(h.warnings() - warningsBefore, 1);
+}
+
+/// Keeps every text the store saves; a kill after save N leaves the N-th on the disk.
+class RecordingStorage : public hearth::SettingsStorage {
+public:
+    RecordingStorage(std::vector<std::string>& saves, std::optional<std::string> text)
+        : saves_(saves), text_(std::move(text)) {}
+    ReadResult read(std::string& text) override {
+        if (!text_)
+            return ReadResult::Absent;
+        text = *text_;
+        return ReadResult::Read;
+    }
+    bool write(const std::string& text) override {
+        saves_.push_back(text);
+        text_ = text;
+        return true;
+    }
+    bool keepAside(std::string&, std::string&) override { return false; }
+    std::string location() const override { return "recording"; }
+
+private:
+    std::vector<std::string>& saves_;
+    std::optional<std::string> text_;
+};
+
+TEST_F(GameApplicationLaunch, AFirstLaunchKilledAtAnyPointLeavesNoStoreOrAWholeOne) {
+    std::vector<std::string> saves;
+    store().setStorage(std::make_unique<RecordingStorage>(saves, std::nullopt));
+    {
+        GameApplication app;
+        app.applicationDidFinishLaunching();
+        GameApplication::setMusicStatus(0.0f);  // the player's first choice, after the seeding
+    }
+    ASSERT_GE(saves.size(), 2u);
+    const std::vector<std::string> seeded = {
+        "AdScaleRatio", "Level_1_open",   "Level_2_open", "Level_3_open", "Level_4_open",
+        "Level_5_open", "Level_6_open",   "Level_7_open", "Level_8_open", "isGameLaunchFirstTime",
+        "isMusicOn",    "isReviewCancle", "isSoundOn"};
+    // Killed before save `kill` (0: before any): the next launch reads what the disk holds.
+    for (std::size_t kill = 0; kill <= saves.size(); ++kill) {
+        SCOPED_TRACE("killed after save " + std::to_string(kill));
+        std::optional<std::string> disk;
+        if (kill > 0)
+            disk = saves[kill - 1];
+        restartProcess();
+        std::vector<std::string> relaunchSaves;
+        store().setStorage(std::make_unique<RecordingStorage>(relaunchSaves, disk));
+        std::vector<std::string> keys;
+        for (const auto& entry : store().entries())
+            keys.push_back(entry.first);
+        if (kill == 0) {
+            EXPECT_TRUE(keys.empty());
+        } else {
+            EXPECT_EQ(keys, seeded) << "a store on the disk is a whole one";
+        }
+
+        GameApplication next;
+        next.applicationDidFinishLaunching();
+        EXPECT_TRUE(store().getBoolForKey("isSoundOn"));
+        EXPECT_EQ(isMusicOn, kill != saves.size()) << "on unless the player said off";
+        EXPECT_EQ(store().getIntegerForKey("Level_8_open", -1), 0);
+    }
 }
 
 TEST_F(GameApplicationLaunch, BackgroundPausesEverythingAndForegroundResumes) {

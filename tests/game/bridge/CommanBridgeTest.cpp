@@ -5,6 +5,9 @@
 #include "BridgeFixture.h"
 #include "game/app/ProductConfig.h"
 #include "game/bridge/NativeEntryPoints.h"
+#include "hearth/input/EventDispatcher.h"
+#include "hearth/input/EventListener.h"
+#include "hearth/input/Touch.h"
 #include "hearth/services/AudioEngine.h"
 #include "hearth/services/JniHelper.h"
 #include "hearth/services/UrlOpener.h"
@@ -228,6 +231,64 @@ TEST_F(CommanBridgeTest, HostReportsSetTheScaleWithoutAnAdMobBanner) {
     h.advance(1.0);
     EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);
     EXPECT_FLOAT_EQ(settings()->getFloatForKey("AdScaleRatio"), 1.0f);
+}
+
+// Whoever reports it, a banner never leaves the scene less than half the window: a child's
+// tap on what the scene shows still lands on it.
+TEST_F(CommanBridgeTest, BannerHeightsSqueezeTheSceneToHalfTheWindowAtMost) {
+    hostMethod("BannerUnLoad", "()V");
+    // A 100-unit button in the upper part of the scene, and the taps that land on it.
+    hearth::Layer* layer = static_cast<hearth::Layer*>(scene->getChildren().front());
+    hearth::Node* button = hearth::Node::create();
+    button->setContentSize({100, 100});
+    button->setAnchorPoint({0.5f, 0.5f});
+    button->setPosition(512, 600);
+    layer->addChild(button);
+    int hits = 0;
+    auto* listener = hearth::EventListenerTouchAllAtOnce::create();
+    listener->onTouchesEnded = [&](const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+        const hearth::Vec2 p = layer->convertToNodeSpace(touches.back()->getLocation());
+        hits += button->getBoundingBox().containsPoint(p) ? 1 : 0;
+    };
+    h.director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+
+    struct Case {
+        float heightPx;  ///< on the fixture's 720 px window
+        float scale;     ///< the scene's height afterwards
+        bool warned;
+    };
+    const Case cases[] = {
+        {0, 1.0f, false},  {90, 0.875f, false}, {360, 0.5f, false},
+        {719, 1.0f, true}, {720, 1.0f, true},   {721, 1.0f, true},
+    };
+    for (const bool fromAdMob : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE((fromAdMob ? "AdMob banner " : "host report ") +
+                         std::to_string(int(c.heightPx)));
+            admob.available.clear();
+            native_entry::resetviewscale1();  // back to full height first
+            h.advance(1.0);
+            const int warnings = h.warnings();
+            if (fromAdMob) {
+                admob.available = {"home"};
+                admob.bannerPx = int(c.heightPx);
+                bridge()->adViewDidReceiveAd("home");
+            } else {
+                native_entry::resetviewscale(c.heightPx);
+            }
+            h.advance(1.0);
+            EXPECT_FLOAT_EQ(scene->getScaleY(), c.scale);
+            EXPECT_FLOAT_EQ(settings()->getFloatForKey("AdScaleRatio"), c.scale);
+            EXPECT_EQ(h.warnings() - warnings, c.warned ? 1 : 0);
+
+            const hearth::Vec2 bottom = button->convertToWorldSpace({50, 0});
+            const hearth::Vec2 top = button->convertToWorldSpace({50, 100});
+            EXPECT_GE(top.y - bottom.y, 50.0f) << "big enough for a finger";
+            hits = 0;
+            h.tap((bottom + top) * 0.5f);
+            EXPECT_EQ(hits, 1);
+        }
+    }
 }
 
 TEST_F(CommanBridgeTest, AdMobHomeFailureAsksTheHostForItsBanner) {

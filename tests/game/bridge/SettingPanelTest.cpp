@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "BridgeFixture.h"
 #include "game/bridge/NativeEntryPoints.h"
@@ -13,6 +18,7 @@
 #include "hearth/platform/SdlRenderer.h"
 #include "hearth/scene/MenuItem.h"
 #include "hearth/services/AudioEngine.h"
+#include "tests/hearth/base/FileTestSupport.h"
 
 /// Stands in for the pizza selection the overlay leads to.
 class LevelStandIn : public hearth::Layer {
@@ -234,6 +240,73 @@ TEST_F(SettingPanelTest, FailedCaptureBringsTheOverlayBackAndFreesTheShareButton
     h.advance(0.35);
     tapButton(3);
     EXPECT_EQ(hostCalls("showLoadingBar"), 2u);
+}
+
+TEST_F(SettingPanelTest, AShareThatCannotBeSavedKeepsTheOldPictureAndOpensNoSheet) {
+    auto renderer = hearth::SdlRenderer::createSoftware(1024, 768);
+    ASSERT_NE(renderer, nullptr);
+    h.director().setRenderer(renderer.get());
+    const std::string path = h.writableDir() + "/Saved_Image.png";
+    const auto contents = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto entries = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(h.writableDir()))
+            names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    openFan();
+    tapButton(3);
+    ASSERT_EQ(hostCalls("sharePhoto"), 1u);
+    native_entry::saveShareCallback();
+    const std::string oldPicture = contents(path);
+    ASSERT_GT(oldPicture.size(), 1000u);
+
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt, mendIt;
+    };
+    const std::string victim = h.writableDir() + "/victim.txt";
+    std::unique_ptr<hearth::testing_support::FileSizeLimit> fullDisk;
+    const Case cases[] = {
+        {"the disk is full",
+         [&] { fullDisk = std::make_unique<hearth::testing_support::FileSizeLimit>(256); },
+         [&] { fullDisk.reset(); }},
+        {"a symbolic link at the picture's path",
+         [&] {
+             std::ofstream(victim) << "precious";
+             std::filesystem::rename(path, path + ".kept");
+             std::filesystem::create_symlink(victim, path);
+         },
+         [&] {
+             EXPECT_EQ(contents(victim), "precious") << "written through the link";
+             std::filesystem::remove(path);
+             std::filesystem::remove(victim);
+             std::filesystem::rename(path + ".kept", path);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.advance(0.35);
+        const int warnings = h.warnings();
+        c.breakIt();
+        tapButton(3);
+        c.mendIt();
+        EXPECT_EQ(hostCalls("sharePhoto"), 1u) << "no sheet for a picture that is not there";
+        EXPECT_FALSE(isShareRunning) << "the share button works again";
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_GE(h.warnings() - warnings, 1);
+        EXPECT_TRUE(contents(path) == oldPicture) << "the previous picture is gone";
+        EXPECT_EQ(entries(), (std::vector<std::string>{"Saved_Image.png"})) << "no temporary left";
+    }
+
+    h.advance(0.35);
+    tapButton(3);
+    EXPECT_EQ(hostCalls("sharePhoto"), 2u);
+    h.director().setRenderer(nullptr);
 }
 
 }  // namespace

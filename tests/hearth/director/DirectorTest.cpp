@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "hearth/director/EngineReset.h"
 #include "hearth/director/GLView.h"
 #include "hearth/render/DrawList.h"
+#include "hearth/render/FrameFile.h"
 #include "hearth/render/Renderer.h"
 #include "hearth/time/Scheduler.h"
 
@@ -117,6 +119,9 @@ public:
     }
     bool saveLastFrame(const std::string& path) override {
         calls.push_back("save " + path);
+        if (saves_)
+            std::filesystem::copy_file(HEARTH_TEST_DATA "/image_8x8.png", path,
+                                       std::filesystem::copy_options::overwrite_existing);
         return saves_;
     }
     std::vector<std::string> calls;
@@ -168,7 +173,12 @@ TEST_F(DirectorTest, CaptureCompletesAfterTheNextDrawnFrameWithTheWritablePath) 
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0], std::make_pair(c.saves, path));
         if (c.saves) {
-            EXPECT_EQ(saving.calls, (std::vector<std::string>{"render 1024", "save " + path}));
+            // Saved beside the picture, then moved over it.
+            ASSERT_EQ(saving.calls.size(), 2u);
+            EXPECT_EQ(saving.calls[0], "render 1024");
+            EXPECT_EQ(saving.calls[1].rfind("save " + dir + ".Saved_Image.png.tmp-", 0), 0u)
+                << saving.calls[1];
+            EXPECT_TRUE(isCompletePng(path));
         }
         frames(1);
         EXPECT_EQ(results.size(), 1u);

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "DemoProcess.h"
 #include "PngFile.h"
 
@@ -12,6 +18,7 @@ namespace {
 using testing::DemoRun;
 using testing::findDumpedNode;
 using testing::ProcessResult;
+using testing::runProcess;
 
 // The demo's red square sits at design (300, 450), the blue one at (700, 450) and the button
 // at (512, 150), GL coordinates; in a 1024 x 768 window the red one is at pixel (300, 318).
@@ -193,6 +200,16 @@ TEST(Runner, ErrorsStopTheRunWithTheirStatus) {
          "0.5 tap 1 1\n1 tap @nothing.png\n",
          3,
          "run.script:2: no visible node shows nothing.png"},
+        // Times that would never come.
+        {{"--headless"}, "86401 tap 1 1\n", 2, "run.script:1: bad time '86401'"},
+        {{"--headless"}, "1 drag 1 1 2 2 1e300\n", 2, "run.script:1: drag: drag needs a duration"},
+        {{"--headless", "--until", "1e300"}, "", 2, "bad value '1e300' for --until"},
+        // Files the run was asked for and cannot write end it.
+        {{"--headless", "--dump", "run.script/end.json"}, "", 4, "cannot write the dump"},
+        {{"--headless", "--screenshot", "run.script/end.png"},
+         "",
+         4,
+         "cannot write the screenshot"},
     };
     for (const Case& c : cases) {
         DemoRun demo;
@@ -204,6 +221,89 @@ TEST(Runner, ErrorsStopTheRunWithTheirStatus) {
         EXPECT_EQ(r.status, c.status) << c.script << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+TEST(Runner, AScriptThatIsNoPlainFileIsAUsageError) {
+    DemoRun demo;
+    std::filesystem::create_directories(demo.path("scripts"));
+    for (const std::string& script : {demo.path("scripts"), std::string("/dev/null")}) {
+        const ProcessResult r = demo.run({"--headless", "--script", script});
+        EXPECT_EQ(r.status, 2) << script;
+        EXPECT_NE(r.err.find(script + ":0: not a regular file"), std::string::npos) << r.err;
+    }
+}
+
+TEST(Runner, AFileThatCannotBeWrittenMidScriptEndsTheRunThere) {
+    DemoRun demo;
+    demo.writeScript("", "blocked");  // a file where the dump wants a directory
+    ProcessResult r;
+    const auto end = demo.runScript("0.5 dump blocked/a.json\n0.5 dump b.json\n2 dump c.json\n",
+                                    {"--until", "5"}, &r);
+    EXPECT_EQ(r.status, 4) << r.err;
+    const std::string message = "hearth_demo: cannot write the dump blocked/a.json\n";
+    ASSERT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(message, r.err.find(message) + 1), std::string::npos) << "said once";
+    EXPECT_NEAR(end["time"].get<double>(), 0.5, 0.02) << "the run ends with the failed line";
+    EXPECT_EQ(demo.readJson("b.json"), nullptr);
+    EXPECT_EQ(demo.readJson("c.json"), nullptr);
+}
+
+TEST(Runner, DataDirectoryIsTheGivenOneOrAPrivateOneUnderHome) {
+    DemoRun demo;
+    const auto run = [&](const std::map<std::string, std::string>& env,
+                         std::vector<std::string> args = {}) {
+        args.insert(args.begin(), {"--headless", "--until", "0.1"});
+        return runProcess(HEARTH_DEMO_EXE, args, env, demo.path(""), demo.path("stderr.txt"));
+    };
+    // No home and no --data: no shared fallback, a clear message.
+    for (const auto& env : {std::map<std::string, std::string>{{"HOME", "<unset>"}},
+                            std::map<std::string, std::string>{{"HOME", ""}},
+                            std::map<std::string, std::string>{{"HOME", "/no/such/home"}}}) {
+        std::map<std::string, std::string> full = env;
+        full.emplace("XDG_DATA_HOME", "<unset>");
+        const ProcessResult r = run(full);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_NE(r.err.find("no home directory to keep the settings in"), std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("pass --data DIR"), std::string::npos) << r.err;
+    }
+
+    // A home: the directory is made there, private.
+    std::filesystem::create_directories(demo.path("home"));
+    const ProcessResult r = run({{"HOME", demo.path("home")}, {"XDG_DATA_HOME", "<unset>"}});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* made : {"home/.local", "home/.local/share", "home/.local/share/tolvane",
+                             "home/.local/share/tolvane/hearth_demo"}) {
+        EXPECT_EQ(
+            std::filesystem::status(demo.path(made)).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all)
+            << made;
+    }
+    // --data wins; a --data that cannot be a directory is a usage error.
+    EXPECT_EQ(run({{"HOME", "<unset>"}}, {"--data", demo.path("given")}).status, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(demo.path("given")));
+    demo.writeScript("", "plain");
+    EXPECT_EQ(run({{"HOME", "<unset>"}}, {"--data", demo.path("plain/data")}).status, 2);
+}
+
+TEST(Runner, ALaunchSweepsWhatAnInterruptedSaveLeftInTheDataDirectory) {
+    DemoRun demo;
+    std::filesystem::create_directories(demo.dataDir());
+    // A kill between a temporary write and its rename leaves exactly this behind.
+    const std::string left = demo.dataDir() + "/.UserDefault.json.tmp-k1lled";
+    std::ofstream(left) << "{\"isMusicOn\": false}\n";
+    std::filesystem::last_write_time(
+        left, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2));
+    const std::string outside = demo.path(".UserDefault.json.tmp-k1lled");
+    std::filesystem::copy_file(left, outside);
+    std::filesystem::last_write_time(
+        outside, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2));
+
+    ProcessResult r;
+    demo.runScript("0.5 tap 1 1\n", {}, &r);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(outside)) << "only the data directory is swept";
 }
 
 TEST(Runner, WithoutADisplayItNamesHeadless) {

@@ -1,6 +1,7 @@
 #include "hearth/services/UserDefault.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -194,6 +195,112 @@ TEST_F(UserDefaultTest, LaterCorruptFilesNeverOverwriteEarlierOnes) {
     EXPECT_EQ(read(settingsPath() + ".corrupt-3"), "third {");
     EXPECT_TRUE(relaunch()->getBoolForKey("isMusicOn"));
     EXPECT_EQ(Log::problemCount(), 3);
+}
+
+TEST_F(UserDefaultTest, BadValuesAreDroppedAndEveryGoodKeyKept) {
+    // The player's choices around one value the store cannot hold.
+    const std::string good =
+        "\"isMusicOn\": false, \"isReviewCancle\": 1, \"isRecievedVideoAd\": 2, "
+        "\"AdScaleRatio\": 0.875, \"name\": \"Pip\"";
+    struct Case {
+        const char* value;
+        const char* named;  ///< how the warning names it
+    };
+    const Case cases[] = {
+        {"null", "null"},
+        {"[1]", "an array"},
+        {"{\"x\": 1}", "an object"},
+        {"4294967296", "an integer out of range"},
+        {"-2147483649", "an integer out of range"},
+        {"1e300", "a number out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        fs::remove(settingsPath() + ".corrupt");
+        Log::clear();
+        const std::string text = "{" + good + ", \"Level_1_open\": " + c.value + "}";
+        writeSettings(text);
+
+        UserDefault* ud = relaunch();
+        EXPECT_FALSE(ud->getBoolForKey("isMusicOn", true));
+        EXPECT_EQ(ud->getIntegerForKey("isReviewCancle"), 1);
+        EXPECT_EQ(ud->getIntegerForKey("isRecievedVideoAd"), 2);
+        EXPECT_EQ(ud->getFloatForKey("AdScaleRatio"), 0.875f);
+        EXPECT_EQ(ud->getStringForKey("name"), "Pip");
+        EXPECT_FALSE(ud->hasKey("Level_1_open"));
+        ASSERT_EQ(Log::entries().size(), 1u);
+        const std::string& line = Log::entries()[0].line;
+        EXPECT_NE(line.find("\"Level_1_open\" (" + std::string(c.named) + ")"), std::string::npos)
+            << line;
+        EXPECT_NE(line.find(settingsPath() + ".corrupt"), std::string::npos) << line;
+        EXPECT_EQ(read(settingsPath() + ".corrupt"), text);  // the original, byte for byte
+
+        // Saved again at once: a kill right now loses nothing, and the next launch is quiet.
+        Log::clear();
+        EXPECT_EQ(relaunch()->entries(), ud->entries());
+        EXPECT_EQ(Log::problemCount(), 0);
+    }
+
+    // Several bad values: all named in the one warning.
+    Log::clear();
+    writeSettings("{\"a\": null, \"b\": [], \"isSoundOn\": true}");
+    EXPECT_TRUE(relaunch()->getBoolForKey("isSoundOn"));
+    ASSERT_EQ(Log::entries().size(), 1u);
+    EXPECT_NE(Log::entries()[0].line.find("\"a\" (null), \"b\" (an array)"), std::string::npos)
+        << Log::entries()[0].line;
+}
+
+TEST_F(UserDefaultTest, AFlushOfUnchangedBytesTouchesNoFile) {
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setBoolForKey("isMusicOn", true);
+    ASSERT_TRUE(ud->flush());
+    // Every save renames a fresh file into place, so an untouched file keeps its inode.
+    const auto inode = [this] {
+        struct stat st {};
+        EXPECT_EQ(::stat(settingsPath().c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const auto first = inode();
+
+    EXPECT_TRUE(ud->flush());
+    ud->setBoolForKey("isMusicOn", true);  // the same value again
+    EXPECT_TRUE(ud->flush());
+    EXPECT_EQ(inode(), first);
+    ud = relaunch();  // what a launch reads counts as what the file holds
+    ud->setBoolForKey("isMusicOn", true);
+    EXPECT_TRUE(ud->flush());
+    EXPECT_EQ(inode(), first);
+    EXPECT_EQ(files(), std::vector<std::string>{"UserDefault.json"});
+
+    ud->setBoolForKey("isMusicOn", false);
+    EXPECT_TRUE(ud->flush());
+    EXPECT_NE(inode(), first);
+    EXPECT_FALSE(relaunch()->getBoolForKey("isMusicOn", true));
+
+    // A file someone else rewrote is written again once the store changes it back.
+    writeSettings("{\"isMusicOn\": true}");
+    ud = relaunch();
+    ud->setBoolForKey("isMusicOn", true);
+    EXPECT_TRUE(ud->flush());
+    EXPECT_EQ(read(settingsPath()), "{\n  \"isMusicOn\": true\n}\n");
+}
+
+TEST_F(UserDefaultTest, ASymbolicLinkAtTheSettingsFileIsNotFollowed) {
+    const std::string elsewhere = dir_.file("elsewhere.json");
+    std::ofstream(elsewhere) << "{\"isMusicOn\": false}";
+    fs::create_symlink(elsewhere, settingsPath());
+
+    UserDefault* ud = UserDefault::getInstance();
+    EXPECT_TRUE(ud->getBoolForKey("isMusicOn", true)) << "not read through the link";
+    ASSERT_EQ(Log::entries().size(), 1u);
+    EXPECT_NE(Log::entries()[0].line.find("symbolic link"), std::string::npos)
+        << Log::entries()[0].line;
+    // The link itself went aside; the next save is a plain file and the target is untouched.
+    EXPECT_TRUE(fs::is_symlink(settingsPath() + ".corrupt"));
+    ud->setBoolForKey("isSoundOn", true);
+    ASSERT_TRUE(ud->flush());
+    EXPECT_FALSE(fs::is_symlink(settingsPath()));
+    EXPECT_EQ(read(elsewhere), "{\"isMusicOn\": false}");
 }
 
 }  // namespace
