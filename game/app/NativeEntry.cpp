@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/app/GameApplication.h"
-#include "game/scenes/front/FrontEndRoutes.h"
+#include "game/app/SceneChain.h"
 #include "hearth/base/Log.h"
 
 namespace {
@@ -15,7 +15,7 @@ std::unique_ptr<GameApplication> gApplication;
 void crustwick_main() {
     hearth::logPrint(hearth::LOG_PRIORITY_DEBUG, "main", "crustwick_main");
     gApplication = std::make_unique<GameApplication>();
-    installFrontEndRoutes(*gApplication);
+    gApplication->setFirstSceneFactory([] { return createScene(SceneId::SplashScreen); });
 }
 
 GameApplication* crustwickApplication() {

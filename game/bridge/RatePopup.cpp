@@ -2,9 +2,9 @@
 
 #include <new>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/bridge/CommanBridge.h"
-#include "game/frame/DesignCoordinates.h"
 #include "hearth/director/Director.h"
 #include "hearth/input/EventDispatcher.h"
 #include "hearth/input/EventListener.h"

@@ -2,12 +2,11 @@
 
 #include <cstdio>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
+#include "game/app/SceneChain.h"
 #include "game/bridge/CommanBridge.h"
-#include "game/bridge/LevelScreenRoute.h"
-#include "game/frame/DesignCoordinates.h"
-#include "game/frame/Transitions.h"
 #include "hearth/base/Log.h"
 #include "hearth/base/RefPtr.h"
 #include "hearth/director/Director.h"
@@ -131,8 +130,7 @@ void SettingPanel::jellyEffect(hearth::MenuItemImage* button) {
 }
 
 void SettingPanel::navigationLevel() {
-    if (hearth::Scene* level = createLevelScreen())
-        replaceWithFade(level);
+    follow({SceneId::LevelScreen, SceneTransition::Fade});
 }
 
 void SettingPanel::settingAction(hearth::Ref* sender) {

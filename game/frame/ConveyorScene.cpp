@@ -1,6 +1,6 @@
 #include "game/frame/ConveyorScene.h"
 
-#include "game/frame/DesignCoordinates.h"
+#include "game/app/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "hearth/scene/Sprite.h"
 

@@ -3,6 +3,7 @@
 #include "game/app/Globals.h"
 #include "game/bridge/CommanBridge.h"
 #include "game/bridge/SettingPanel.h"
+#include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
 #include "hearth/base/Assert.h"
 #include "hearth/base/Log.h"
@@ -28,6 +29,7 @@ bool SceneFrame::openScene(const Opening& opening) {
     hearth::log("LEvel Screen1");
     if (!Layer::init())
         return false;
+    scene_id_ = opening.scene;
     if (opening.startingValues)
         opening.startingValues();
 
@@ -49,23 +51,19 @@ bool SceneFrame::openScene(const Opening& opening) {
         addChild(helperParent, 0);
     }
     HEARTH_ASSERT(opening.helper != nullptr, "every framed scene names its helper global");
-    *opening.helper = helper_class::create();
-    helperParent->addChild(*opening.helper, 101);
-    (*opening.helper)->Hint_main();
+    helper_ = helper_class::create();
+    *opening.helper = helper_;
+    helperParent->addChild(helper_, 101);
+    helper_->Hint_main();
     return true;
 }
 
-void SceneFrame::addKeyboardListener(BackEdge back) {
-    back_ = back;
+void SceneFrame::addKeyboardListener() {
     auto* listener = hearth::EventListenerKeyboard::create();
     listener->onKeyReleased = [this](hearth::KeyCode key, hearth::Event* event) {
         onKeyReleased(key, event);
     };
     dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
-
-void SceneFrame::addKeyboardListener() {
-    addKeyboardListener(BackEdge{});
 }
 
 void SceneFrame::squeeze(const std::vector<Stretch>& stretched) {
@@ -134,11 +132,47 @@ void SceneFrame::leaveAfter(std::function<void()> move) {
 
 void SceneFrame::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
     hearth::log("Key with keycode %d released", hearth::toInt(key));
-    if (key == hearth::KeyCode::Back && back_.target != nullptr) {
+    if (key == hearth::KeyCode::Back && sceneLink(scene_id_).back) {
         // A move already on its way (the next button tapped less than 0.5 s ago) would still
         // fire, since this scene runs on through the transition, and undo the back key.
         unschedule("navigate_main");
         unschedule("navigate");
-        replaceWith(back_.transition, back_.target());
+        followBack(scene_id_);
     }
+}
+
+void SceneFrame::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (guardRunning())
+        return;
+    if (const std::optional<hearth::Vec2> point = lastTouchInLayer(touches))
+        touchBegan(*point);
+}
+
+void SceneFrame::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (const std::optional<hearth::Vec2> point = lastTouchInLayer(touches))
+        touchMoved(*point);
+}
+
+void SceneFrame::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+    if (const std::optional<hearth::Vec2> point = lastTouchInLayer(touches))
+        touchEnded(*point);
+}
+
+void SceneFrame::touchBegan(hearth::Vec2) {}
+void SceneFrame::touchMoved(hearth::Vec2) {}
+void SceneFrame::touchEnded(hearth::Vec2) {}
+
+void SceneFrame::navigate_main() {
+    followNext(scene_id_);
+}
+
+void SceneFrame::hint(float fromX, float fromY, float toX, float toY, float delay) {
+    hintBetween(helper_, fromX, fromY, toX, toY, delay);
+}
+
+void SceneFrame::finale(float cheerAt, float praiseAt, std::optional<float> nextAt) {
+    helper_->parti_full_main(cheerAt);
+    next_button->runAction(hearth::Sequence::create(
+        hearth::DelayTime::create(nextAt.value_or(cheerAt)), hearth::Show::create()));
+    praiseAfter(this, praiseAt);
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Random.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SoundAction.h"
 #include "game/frame/helper_class.h"
 #include "hearth/scene/Sprite.h"

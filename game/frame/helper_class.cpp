@@ -1,7 +1,7 @@
 #include "game/frame/helper_class.h"
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Random.h"
-#include "game/frame/DesignCoordinates.h"
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"

@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/LevelScreen.h"
-#include "game/scenes/front/Main_Scrren.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
 #include "hearth/time/EaseActions.h"
@@ -73,7 +71,9 @@ hearth::Scene* Dressup::createScene() {
 }
 
 bool Dressup::init() {
-    if (!openScene({.helper = &help_dressup, .startingValues = [this] { category = 1; }}))
+    if (!openScene({.scene = SceneId::Dressup, .helper = &help_dressup, .startingValues = [this] {
+                        category = 1;
+                    }}))
         return false;
 
     const float s = uniformScale();
@@ -132,7 +132,7 @@ bool Dressup::init() {
         Sequence::create(hearth::Show::create(), DelayTime::create(0.5f), hearth::Hide::create(),
                          DelayTime::create(2.0f))));
 
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({{bg, 1.2f}});
     adCheck();
     return true;
@@ -235,8 +235,4 @@ void Dressup::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth:
 
 void Dressup::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
     lastTouchInLayer(touches);
-}
-
-void Dressup::navigate_main() {
-    replaceWithSlide(Main_Scrren::createScene());
 }

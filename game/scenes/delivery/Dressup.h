@@ -19,8 +19,6 @@ public:
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Back to the title screen: the round is over.
-    void navigate_main() override;
     /// Every item shrinks away and the current category's five grow back.
     void scale_right_main();
     /// Dresses the character in the chosen item of the category current at this moment.
@@ -54,10 +52,6 @@ public:
     int picked_pant = 0;
     int picked_shirt = 0;
     int picked_shoes = 0;
-
-protected:
-    friend class SceneFrame;
-    Dressup() = default;
 
 private:
     /// Item n (1 to 5) of category c (1 to 4) flies onto the character.

@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/delivery/Scooter_wash.h"
-#include "game/scenes/front/LevelScreen.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
 #include "hearth/time/InstantActions.h"
@@ -25,7 +23,8 @@ hearth::Scene* Last_scean::createScene() {
 }
 
 bool Last_scean::init() {
-    if (!openScene({.helper = &help_last,
+    if (!openScene({.scene = SceneId::Last_scean,
+                    .helper = &help_last,
                     .startingValues = [this] { step = 1; },
                     .overlayPosition = {-330, 210},
                     .helperOnSubLayer = true}))
@@ -66,7 +65,7 @@ bool Last_scean::init() {
     main_girl = addSprite(street_layer, "Last_scean_Main_Girl_1.png", designPoint(234, 297), 0.8f);
 
     hint_at(241, 566, 526, 0.5f);
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     return true;
 }
 
@@ -187,8 +186,4 @@ void Last_scean::hand_over(int n) {
     std::snprintf(file, sizeof file, "Last_scean_char_%d_Up.png", n);
     customers[n]->setTexture(file);
     main_girl->setTexture("Last_scean_Main_Girl_1.png");
-}
-
-void Last_scean::navigate_main() {
-    replaceWithSlide(Scooter_wash::createScene());
 }

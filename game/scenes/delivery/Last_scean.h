@@ -15,8 +15,6 @@ public:
 
     bool init() override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to the scooter wash.
-    void navigate_main() override;
 
     /// 1 to 14: steps 2, 5, 8 and 11 wait for a tap on the girl on the scooter, 14 for the
     /// next button, all the others for a tap on the girl on foot.
@@ -37,10 +35,6 @@ public:
     hearth::Sprite* bike_girl = nullptr;
     /// Shown while on foot.
     hearth::Sprite* main_girl = nullptr;
-
-protected:
-    friend class SceneFrame;
-    Last_scean() = default;
 
 private:
     /// The girl mounts and the street scrolls `distance` units left over 7 s, touches locked.

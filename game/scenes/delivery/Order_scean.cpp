@@ -2,12 +2,10 @@
 
 #include <cstdio>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/delivery/Last_scean.h"
-#include "game/scenes/front/Main_Scrren.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
 #include "hearth/time/InstantActions.h"
@@ -37,6 +35,7 @@ hearth::Scene* Order_scean::createScene() {
 
 bool Order_scean::init() {
     Opening opening;
+    opening.scene = SceneId::Order_scean;
     opening.helper = &help_order;
     if (!openScene(opening))
         return false;
@@ -61,7 +60,7 @@ bool Order_scean::init() {
 
     hintBetween(help_order, 711, 450, 711, 410, 1.1f);
 
-    addKeyboardListener({&Main_Scrren::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({});
     startUpGuard(bg, 1.1f);
     return true;
@@ -86,5 +85,5 @@ void Order_scean::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hea
 }
 
 void Order_scean::navigate() {
-    replaceWithSlide(Last_scean::createScene());
+    navigate_main();
 }

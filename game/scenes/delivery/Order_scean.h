@@ -29,8 +29,4 @@ public:
     hearth::Sprite* customer_blink = nullptr;
     /// Where the last touch began, in node space.
     hearth::Vec2 touch_point;
-
-protected:
-    friend class SceneFrame;
-    Order_scean() = default;
 };

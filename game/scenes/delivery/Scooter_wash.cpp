@@ -2,13 +2,11 @@
 
 #include <cstdint>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/app/Random.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/delivery/Dressup.h"
-#include "game/scenes/front/LevelScreen.h"
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/AudioEngine.h"
@@ -71,7 +69,7 @@ hearth::Scene* Scooter_wash::createScene() {
 }
 
 bool Scooter_wash::init() {
-    if (!openScene({.helper = &help_wash, .startingValues = [this] {
+    if (!openScene({.scene = SceneId::Scooter_wash, .helper = &help_wash, .startingValues = [this] {
                         tool = 0;
                         foam_count = 0;
                     }}))
@@ -131,7 +129,7 @@ bool Scooter_wash::init() {
         foam_spots[i]->runAction(hearth::RepeatForever::create(Sequence::create(grow, shrink)));
     }
 
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({{bg, 1.2f}, {sky, 1.35f}});
     return true;
 }
@@ -277,8 +275,4 @@ void Scooter_wash::onTouchesEnded(const std::vector<hearth::Touch*>& touches, he
     stopAllEffects();
     (tool == 1 ? sponge : shower_pipe)->setPosition(hiddenPoint());
     tool = 0;
-}
-
-void Scooter_wash::navigate_main() {
-    replaceWithSlide(Dressup::createScene());
 }

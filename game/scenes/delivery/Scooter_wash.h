@@ -19,8 +19,6 @@ public:
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to the dress-up.
-    void navigate_main() override;
 
     hearth::Sprite* sky = nullptr;
     /// Indices 1 to 3.
@@ -46,10 +44,6 @@ public:
     int tool = 0;
     /// Foam spots shown (soaping) or washed (rinsing) so far in the current job.
     int foam_count = 0;
-
-protected:
-    friend class SceneFrame;
-    Scooter_wash() = default;
 
 private:
     /// One stroke of the pump handle; the third inflates the tyre.

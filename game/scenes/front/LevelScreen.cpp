@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
+#include "game/app/Transitions.h"
 #include "game/bridge/CommanBridge.h"
-#include "game/frame/DesignCoordinates.h"
-#include "game/frame/Transitions.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/Main_Scrren.h"
-#include "game/scenes/production/Phase_1.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
@@ -42,6 +40,7 @@ LevelScreen::~LevelScreen() = default;
 
 bool LevelScreen::init() {
     Opening opening;
+    opening.scene = SceneId::LevelScreen;
     opening.helper = &help_level;
     opening.hasOverlay = false;
     if (!openScene(opening))
@@ -121,7 +120,7 @@ void LevelScreen::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hea
         touch_listener->setEnabled(false);
         helper_class::Tap_sound();
         helper_class::Scale_in_out_once(home_button);
-        replaceWithFade(Main_Scrren::createScene());
+        followBack(SceneId::LevelScreen);
         const float s = uniformScale();
         home_button->runAction(
             Sequence::create(hearth::ScaleTo::create(0.2f, static_cast<float>(0.9 * s)),
@@ -155,7 +154,7 @@ void LevelScreen::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
     } else {
         // A pizza chosen less than 0.5 s ago must not take the player on to Phase 1 after all.
         unschedule("goToLevel");
-        replaceWithFade(Main_Scrren::createScene());
+        followBack(SceneId::LevelScreen);
     }
 }
 
@@ -165,5 +164,5 @@ void LevelScreen::setToucheOff(float t) {
 }
 
 void LevelScreen::goToLevel() {
-    replaceWithSlide(Phase_1::createScene());
+    navigate_main();
 }

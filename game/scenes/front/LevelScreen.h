@@ -35,8 +35,4 @@ public:
     hearth::Sprite* belt_lower = nullptr;
     /// The pizza last tapped (1 to 4); 0 until then.
     int chosen_pizza = 0;
-
-protected:
-    friend class SceneFrame;
-    LevelScreen() = default;
 };

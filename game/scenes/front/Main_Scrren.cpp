@@ -1,13 +1,12 @@
 #include "game/scenes/front/Main_Scrren.h"
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
 #include "game/app/ProductConfig.h"
+#include "game/app/Transitions.h"
 #include "game/bridge/CommanBridge.h"
-#include "game/frame/DesignCoordinates.h"
-#include "game/frame/Transitions.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/LevelScreen.h"
 #include "hearth/director/Director.h"
 #include "hearth/input/EventDispatcher.h"
 #include "hearth/input/EventListener.h"
@@ -245,7 +244,7 @@ void Main_Scrren::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
 
 void Main_Scrren::Go_Effect() {
     if (choice == 1) {
-        replaceWithFade(LevelScreen::createScene());
+        followNext(SceneId::Main_Scrren);
     } else if (choice == 2) {
         // The tap's own openLink is usually still pending: then the page opens only once.
         scheduleOnce([this](float) { openLink(); }, 1.0f, "openLink");

@@ -50,10 +50,6 @@ public:
     /// True while a button reaction runs.
     bool touch_busy = false;
 
-protected:
-    friend class SceneFrame;
-    Main_Scrren() = default;
-
 private:
     /// The tap bounce of a button: to 0.9 and back in 0.2 s each way.
     static void pressBounce(hearth::Sprite* button);

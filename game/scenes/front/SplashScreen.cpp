@@ -1,10 +1,9 @@
 #include "game/scenes/front/SplashScreen.h"
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/bridge/CommanBridge.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneFrame.h"
-#include "game/scenes/front/Main_Scrren.h"
 #include "hearth/director/Director.h"
 #include "hearth/scene/Sprite.h"
 
@@ -33,5 +32,5 @@ bool SplashScreen::init() {
 void SplashScreen::gotoHome() {
     CommanBridge::getInstance()->initSDKBox();
     CommanBridge::getInstance()->loadSDKBox();
-    hearth::Director::getInstance()->replaceScene(Main_Scrren::createScene());
+    followNext(SceneId::SplashScreen);
 }

@@ -19,8 +19,4 @@ public:
     bool init() override;
     /// Starts AdMob through the bridge, then shows the title screen without a transition.
     void gotoHome();
-
-protected:
-    friend class SceneFrame;
-    SplashScreen() = default;
 };

@@ -1,12 +1,14 @@
 #include "game/scenes/production/Phase_1.h"
 
+#include <array>
+#include <optional>
+
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/app/Random.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/LevelScreen.h"
-#include "game/scenes/production/Phase_2.h"
+#include "hearth/base/Assert.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
 #include "hearth/time/DelayTime.h"
@@ -23,44 +25,116 @@ using hearth::Sequence;
 using hearth::Sprite;
 using hearth::Vec2;
 
+/// A hint between two design points: from, to.
+struct HintLeg {
+    float fromX, fromY, toX, toY;
+};
+
+/// The pour of a bag or the bottle: tilted over the bowl for `hold`, while its stream shows
+/// for `shown` and plays the frames `frames` % 1 ... % lastFrame.
+struct Pour {
+    float tilt;
+    float hold;
+    Sprite* Phase_1::*stream;
+    const char* frames;
+    int lastFrame;
+    float perFrame;
+    unsigned loops;
+    float shown;
+};
+
+/// One ingredient: what a touch picks up and what follows the finger, the hand over the bowl
+/// meanwhile, and the success effects of its drop (its own, with the burst over the bowl at
+/// their place among them; then the lock, and the next bag sliding in or the hand at what
+/// comes next).
+struct Phase_1::Ingredient {
+    Sprite* Phase_1::*touched;
+    Sprite* Phase_1::*carried;
+    HintLeg carryHint;
+    void (Phase_1::*drop)(const Ingredient&);
+    std::optional<Pour> pour;
+    float burstAt;
+    float lockFor;
+    /// The next bag's slide to its rest, this long after the drop.
+    Sprite* Phase_1::*comesNext = nullptr;
+    float comesAfter = 0.0f;
+    /// The hand at what comes next, shown when the lock ends.
+    std::optional<HintLeg> nextHint;
+};
+
+namespace {
+
+// While an ingredient is carried the hand points into the bowl.
+constexpr HintLeg kLowHint{494, 340, 494, 300};
+constexpr HintLeg kHighHint{494, 380, 494, 340};
+
+}  // namespace
+
+/// The ingredients in the order they go into the bowl; step k awaits row k - 1, step 7 the
+/// machine's button.
+const Phase_1::Ingredient& Phase_1::ingredient(int forStep) {
+    using P = Phase_1;
+    static const std::array<P::Ingredient, 6> table{{
+        {.touched = &P::flour_bag,
+         .carried = &P::flour_bag,
+         .carryHint = kLowHint,
+         .drop = &P::drop_pour,
+         .pour = Pour{-35, 2.25f, &P::flour_pour, "Phase_1_flour_ani_%d.png", 2, 0.2f, 5, 2.0f},
+         .burstAt = 2.75f,
+         .lockFor = 2.75f,
+         .nextHint = HintLeg{872, 380, 872, 340}},  // at the egg tray
+        {.touched = &P::egg_tray,
+         .carried = &P::dragged_egg,
+         .carryHint = kLowHint,
+         .drop = &P::drop_egg,
+         .burstAt = 1.25f,
+         .lockFor = 1.5f,
+         .nextHint = HintLeg{855, 550, 855, 510}},  // at the cheese
+        {.touched = &P::cheese,
+         .carried = &P::cheese,
+         .carryHint = kHighHint,
+         .drop = &P::drop_cheese,
+         .burstAt = 0.5f,
+         .lockFor = 1.25f,
+         .comesNext = &P::sugar_bag,
+         .comesAfter = 0.75f},
+        {.touched = &P::sugar_bag,
+         .carried = &P::sugar_bag,
+         .carryHint = kHighHint,
+         .drop = &P::drop_pour,
+         .pour = Pour{-55, 2.25f, &P::sugar_pour, "Pase_1_salt_ani_%d.png", 2, 0.2f, 5, 2.0f},
+         .burstAt = 2.75f,
+         .lockFor = 3.5f,
+         .comesNext = &P::salt_bag,
+         .comesAfter = 3.0f},
+        {.touched = &P::salt_bag,
+         .carried = &P::salt_bag,
+         .carryHint = kHighHint,
+         .drop = &P::drop_pour,
+         .pour = Pour{-55, 2.25f, &P::salt_pour, "Pase_1_salt_ani_%d.png", 2, 0.2f, 5, 2.0f},
+         .burstAt = 2.75f,
+         .lockFor = 3.5f,
+         .comesNext = &P::milk_bottle,
+         .comesAfter = 3.0f},
+        {.touched = &P::milk_bottle,
+         .carried = &P::milk_bottle,
+         .carryHint = kHighHint,
+         .drop = &P::drop_pour,
+         .pour = Pour{-55, 1.45f, &P::milk_pour, "phase_1_milk_ani_%d.png", 4, 0.3f, 1, 1.2f},
+         .burstAt = 2.0f,
+         .lockFor = 2.0f,
+         .nextHint = HintLeg{358, 300, 358, 250}},  // at the machine's button
+    }};
+    HEARTH_ASSERT(forStep >= 1 && forStep <= 6, "steps 1 to 6 await an ingredient");
+    return table[static_cast<std::size_t>(forStep - 1)];
+}
+
 namespace {
 
 /// The ingredients wait off screen at x 1300 and rest at x 1000.
 hearth::Action* slideTo(float delay, float x) {
     return Sequence::create(DelayTime::create(delay), hearth::EaseBackInOut::create(MoveTo::create(
                                                           0.5f, designPoint(x, 353))));
-}
-
-/// Tilts the bag over the bowl, holds it, and sends it back off screen.
-void pour(Sprite* bag, float tilt, float hold) {
-    bag->stopAllActions();
-    bag->runAction(Sequence::create(
-        hearth::RotateTo::create(0.25f, tilt), DelayTime::create(hold),
-        hearth::RotateTo::create(0.25f, 0.0f),
-        hearth::EaseBackInOut::create(MoveTo::create(0.5f, designPoint(1300, 353)))));
-    bag->setPosition(designPoint(619, 328));
-}
-
-/// A stream into the bowl: shown after 0.25 s for `shown` seconds while its frames play.
-void pourStream(Sprite* stream, hearth::Animate* animation, float shown) {
-    stream->stopAllActions();
-    stream->runAction(Sequence::create(DelayTime::create(0.25f), hearth::Show::create(),
-                                       DelayTime::create(shown),
-                                       MoveTo::create(0.0f, hiddenPoint())));
-    stream->runAction(animation);
-}
-
-void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    hintBetween(help_phase_1, fromX, fromY, toX, toY, delay);
-}
-
-// While an ingredient is carried the hand points into the bowl.
-void lowHint() {
-    hint(494, 340, 494, 300, 0.0f);
-}
-
-void highHint() {
-    hint(494, 380, 494, 340, 0.0f);
 }
 
 }  // namespace
@@ -70,42 +144,39 @@ hearth::Scene* Phase_1::createScene() {
 }
 
 bool Phase_1::init() {
-    if (!openScene({.helper = &help_phase_1, .startingValues = [this] { step = 1; }}))
+    if (!openScene({.scene = SceneId::Phase_1, .helper = &help_phase_1, .startingValues = [this] {
+                        step = 1;
+                    }}))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Phase_1_bg.png", designPoint(512, 384), s, 0);
-    machine_back = addSprite(this, "Phase_1_machine_1_1.png", designPoint(436, 261), s, 0);
-    bowl_front = addSprite(this, "Phase_1_bowlFront.png", designPoint(496, 234), s, 0);
-    mixer_arm = addSprite(this, "Phase_1_machine_2.png", designPoint(360, 346), s, 0);
-    mixer_arm->setRotation(-20.0f);
-    mixer_arm->setAnchorPoint(Vec2(0.15f, 0.25f));
-    mixer_whisk = addSprite(this, "Phase_1_machine_mixer_ani_1.png", designPoint(513, 262), s, 0);
-    mixer_whisk->setVisible(false);
-    machine_front = addSprite(this, "Phase_1_machine_1.png", designPoint(436, 261), s, 0);
-    machine_button = addSprite(this, "Phase_1_machine_btn.png", designPoint(363, 197), s, 0);
-    bowl_back = addSprite(this, "Phase_1_bowlBack.png", designPoint(496, 234), s, 5);
-    egg_tray = addSprite(this, "Phase_1_egg_tray.png", designPoint(861, 307), s, 0);
-    egg_tray_full = addSprite(this, "Phase_1_egg_tray_main.png", designPoint(893, 311), s, 0);
-    egg_crack = addSprite(this, "Phase_1_broken_egg_1.png", designPoint(501, 360), s, 0);
-    egg_crack->setVisible(false);
-    dragged_egg = addSprite(this, "Phase_1_broken_egg_1.png", hiddenPoint(), s, 6);
-    cheese = addSprite(this, "Phase_1_cheese.png", designPoint(862, 458), s, 6);
-    flour_bag = addSprite(this, "Phase_1_flour_bag.png", designPoint(1300, 353), s, 6);
-    flour_pour = addSprite(this, "Phase_1_flour_ani_1.png", designPoint(560, 298), 1.0f, 0);
-    flour_pour->setVisible(false);
-    sugar_bag = addSprite(this, "Pase_1_sugar_bag.png", designPoint(1300, 353), s, 6);
-    sugar_pour = addSprite(this, "Pase_1_salt_ani_1.png", designPoint(560, 298), 1.0f, 0);
-    sugar_pour->setVisible(false);
-    salt_bag = addSprite(this, "Pase_1_salt_bag.png", designPoint(1300, 353), s, 6);
-    salt_pour = addSprite(this, "Pase_1_salt_ani_1.png", designPoint(560, 298), 1.0f, 0);
-    salt_pour->setVisible(false);
-    milk_bottle = addSprite(this, "phase_1_milk_bottle_1.png", designPoint(1300, 353), s, 6);
-    milk_pour = addSprite(this, "phase_1_milk_ani_1.png", designPoint(545, 265), 1.0f, 0);
-    milk_pour->setVisible(false);
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    // clang-format off
+    layOut(this, {
+        {.field = &bg, .image = "Phase_1_bg.png", .at = {512, 384}},
+        {.field = &machine_back, .image = "Phase_1_machine_1_1.png", .at = {436, 261}},
+        {.field = &bowl_front, .image = "Phase_1_bowlFront.png", .at = {496, 234}},
+        {.field = &mixer_arm, .image = "Phase_1_machine_2.png", .at = {360, 346},
+         .anchor = Vec2{0.15f, 0.25f}, .rotation = -20},
+        {.field = &mixer_whisk, .image = "Phase_1_machine_mixer_ani_1.png", .at = {513, 262}, .visible = false},
+        {.field = &machine_front, .image = "Phase_1_machine_1.png", .at = {436, 261}},
+        {.field = &machine_button, .image = "Phase_1_machine_btn.png", .at = {363, 197}},
+        {.field = &bowl_back, .image = "Phase_1_bowlBack.png", .at = {496, 234}, .z = 5},
+        {.field = &egg_tray, .image = "Phase_1_egg_tray.png", .at = {861, 307}},
+        {.field = &egg_tray_full, .image = "Phase_1_egg_tray_main.png", .at = {893, 311}},
+        {.field = &egg_crack, .image = "Phase_1_broken_egg_1.png", .at = {501, 360}, .visible = false},
+        {.field = &dragged_egg, .image = "Phase_1_broken_egg_1.png", .z = 6, .place = Place::Hidden},
+        {.field = &cheese, .image = "Phase_1_cheese.png", .at = {862, 458}, .z = 6},
+        {.field = &flour_bag, .image = "Phase_1_flour_bag.png", .at = {1300, 353}, .z = 6},
+        {.field = &flour_pour, .image = "Phase_1_flour_ani_1.png", .at = {560, 298}, .scale = 1, .visible = false},
+        {.field = &sugar_bag, .image = "Pase_1_sugar_bag.png", .at = {1300, 353}, .z = 6},
+        {.field = &sugar_pour, .image = "Pase_1_salt_ani_1.png", .at = {560, 298}, .scale = 1, .visible = false},
+        {.field = &salt_bag, .image = "Pase_1_salt_bag.png", .at = {1300, 353}, .z = 6},
+        {.field = &salt_pour, .image = "Pase_1_salt_ani_1.png", .at = {560, 298}, .scale = 1, .visible = false},
+        {.field = &milk_bottle, .image = "phase_1_milk_bottle_1.png", .at = {1300, 353}, .z = 6},
+        {.field = &milk_pour, .image = "phase_1_milk_ani_1.png", .at = {545, 265}, .scale = 1, .visible = false},
+        {.field = &next_button, .image = "Level_next_btn.png", .at = {1015, 699}, .scale = 1,
+         .pulsing = true, .visible = false},
+    });
+    // clang-format on
 
     // Only the flour comes in now; the others follow one by one as the bowl fills.
     flour_bag->runAction(slideTo(0.5f, 1000));
@@ -113,52 +184,37 @@ bool Phase_1::init() {
     salt_bag->runAction(slideTo(0.5f, 1300));
     milk_bottle->runAction(slideTo(0.5f, 1300));
 
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({{bg, 1.2f}});
     startUpGuard(bg, 1.5f);
     return true;
 }
 
-void Phase_1::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (guardRunning())
-        return;
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    const Vec2 point = *touch;
-
-    if (flour_bag->getBoundingBox().containsPoint(point) && step == 1) {
-        helper_class::Tap_sound();
-        drag_item = 1;
-        lowHint();
-    } else if (egg_tray->getBoundingBox().containsPoint(point) && step == 2) {
-        helper_class::Tap_sound();
-        dragged_egg->setPosition(point);
-        egg_tray_full->setVisible(false);
-        drag_item = 2;
-        lowHint();
-    } else if (cheese->getBoundingBox().containsPoint(point) && step == 3) {
-        helper_class::Tap_sound();
-        cheese_home = cheese->getPosition();
-        drag_item = 3;
-        highHint();
-    } else if (sugar_bag->getBoundingBox().containsPoint(point) && step == 4) {
-        helper_class::Tap_sound();
-        drag_item = 4;
-        highHint();
-    } else if (salt_bag->getBoundingBox().containsPoint(point) && step == 5) {
-        helper_class::Tap_sound();
-        drag_item = 5;
-        highHint();
-    } else if (milk_bottle->getBoundingBox().containsPoint(point) && step == 6) {
-        helper_class::Tap_sound();
-        drag_item = 6;
-        highHint();
-    } else if (machine_button->getBoundingBox().containsPoint(point) && step == 7) {
+void Phase_1::touchBegan(Vec2 point) {
+    if (step >= 1 && step <= 6) {
+        const Ingredient& row = ingredient(step);
+        if ((this->*row.touched)->getBoundingBox().containsPoint(point)) {
+            pickUp(row, point);
+            return;
+        }
+    }
+    if (step == 7 && machine_button->getBoundingBox().containsPoint(point)) {
         startMixer();
     } else {
         nextButtonTapped(point);
     }
+}
+
+void Phase_1::pickUp(const Ingredient& row, Vec2 point) {
+    helper_class::Tap_sound();
+    if (row.carried == &Phase_1::dragged_egg) {
+        dragged_egg->setPosition(point);
+        egg_tray_full->setVisible(false);
+    } else if (row.carried == &Phase_1::cheese) {
+        cheese_home = cheese->getPosition();
+    }
+    drag_item = step;
+    hint(row.carryHint.fromX, row.carryHint.fromY, row.carryHint.toX, row.carryHint.toY, 0.0f);
 }
 
 void Phase_1::startMixer() {
@@ -174,138 +230,90 @@ void Phase_1::startMixer() {
         frameAnimation("Phase_1_machine_mixer_ani_%d.png", 1, 2, 0.2f, 1)));
     mixer_whisk->runAction(Sequence::create(DelayTime::create(0.5f), hearth::Show::create()));
 
-    help_phase_1->parti_full_main(1.25f);
-    next_button->runAction(Sequence::create(DelayTime::create(1.25f), hearth::Show::create()));
-
-    praiseAfter(this, 0.5f);
-
+    finale(1.25f, 0.5f);
     touchLock(1.25f);
 }
 
 Sprite* Phase_1::draggedSprite() const {
-    switch (drag_item) {
-        case 1:
-            return flour_bag;
-        case 2:
-            return dragged_egg;
-        case 3:
-            return cheese;
-        case 4:
-            return sugar_bag;
-        case 5:
-            return salt_bag;
-        case 6:
-            return milk_bottle;
-        default:
-            return nullptr;
-    }
+    if (drag_item < 1 || drag_item > 6)
+        return nullptr;
+    return this->*ingredient(drag_item).carried;
 }
 
-void Phase_1::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+void Phase_1::touchMoved(Vec2 point) {
     Sprite* item = draggedSprite();
-    const std::optional<Vec2> point = lastTouchInLayer(touches);
-    if (item == nullptr || !point)
+    if (item == nullptr)
         return;
-    item->setPosition(*point);
+    item->setPosition(point);
     if (!item->getBoundingBox().intersectsRect(designRect(569, 303, 50, 50)))
         return;
 
-    switch (drag_item) {
-        case 1:
-            drop_flour();
-            break;
-        case 2:
-            drop_egg();
-            break;
-        case 3:
-            drop_cheese();
-            break;
-        case 4:
-            drop_sugar();
-            break;
-        case 5:
-            drop_salt();
-            break;
-        case 6:
-            drop_milk();
-            break;
+    const Ingredient& row = ingredient(drag_item);
+    (this->*row.drop)(row);
+    touchLock(row.lockFor);
+    if (row.comesNext != nullptr) {
+        Sprite* next = this->*row.comesNext;
+        next->stopAllActions();
+        next->runAction(slideTo(row.comesAfter, 1000));
     }
+    if (row.nextHint) {
+        const HintLeg& at = *row.nextHint;
+        hint(at.fromX, at.fromY, at.toX, at.toY, row.lockFor);
+    }
+    step = drag_item + 1;
     drag_item = 0;
 }
 
-void Phase_1::drop_flour() {
-    pour(flour_bag, -35.0f, 2.25f);
-    pourStream(flour_pour, frameAnimation("Phase_1_flour_ani_%d.png", 1, 2, 0.2f, 5), 2.0f);
-    help_phase_1->parti_main(bowl_back->getPosition(), 2.75f);
-    touchLock(2.75f);
+void Phase_1::drop_pour(const Ingredient& row) {
+    const Pour& pour = *row.pour;
     help_phase_1->hide_hint();
-    hint(872, 380, 872, 340, 2.75f);  // at the egg tray
-    step = 2;
+    // The bag tilts over the bowl, holds, and goes back off screen.
+    Sprite* bag = this->*row.carried;
+    bag->stopAllActions();
+    bag->runAction(Sequence::create(
+        hearth::RotateTo::create(0.25f, pour.tilt), DelayTime::create(pour.hold),
+        hearth::RotateTo::create(0.25f, 0.0f),
+        hearth::EaseBackInOut::create(MoveTo::create(0.5f, designPoint(1300, 353)))));
+    bag->setPosition(designPoint(619, 328));
+
+    // Its stream shows after 0.25 s while its frames play.
+    Sprite* stream = this->*pour.stream;
+    stream->stopAllActions();
+    stream->runAction(Sequence::create(DelayTime::create(0.25f), hearth::Show::create(),
+                                       DelayTime::create(pour.shown),
+                                       MoveTo::create(0.0f, hiddenPoint())));
+    stream->runAction(frameAnimation(pour.frames, 1, pour.lastFrame, pour.perFrame, pour.loops));
+    burst(row);
 }
 
-void Phase_1::drop_egg() {
+void Phase_1::burst(const Ingredient& row) {
+    help_phase_1->parti_main(bowl_back->getPosition(), row.burstAt);
+}
+
+void Phase_1::drop_egg(const Ingredient& row) {
     egg_crack->stopAllActions();
     egg_crack->setVisible(true);
     egg_crack->runAction(frameAnimation("Phase_1_broken_egg_%d.png", 1, 3, 0.5f, 1));
     const Vec2 below = egg_crack->getPosition() - Vec2(0, 125);
     egg_crack->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.25f, below),
                                           MoveTo::create(0.0f, hiddenPoint())));
-    help_phase_1->parti_main(bowl_back->getPosition(), 1.25f);
+    burst(row);
     // The tray stays without its eggs from now on.
     dragged_egg->setPosition(hiddenPoint());
-    touchLock(1.5f);
     help_phase_1->hide_hint();
-    hint(855, 550, 855, 510, 1.5f);  // at the cheese
-    step = 3;
 }
 
-void Phase_1::drop_cheese() {
+void Phase_1::drop_cheese(const Ingredient& row) {
     cheese->setLocalZOrder(4);
     help_phase_1->hide_hint();
     cheese->stopAllActions();
     cheese->setPosition(designPoint(498, 330));
     cheese->runAction(MoveTo::create(0.5f, designPoint(498, 205)));
-    help_phase_1->parti_main(bowl_back->getPosition(), 0.5f);
-    sugar_bag->stopAllActions();
-    sugar_bag->runAction(slideTo(0.75f, 1000));
-    touchLock(1.25f);
-    step = 4;
+    burst(row);
 }
 
-void Phase_1::drop_sugar() {
-    help_phase_1->hide_hint();
-    pour(sugar_bag, -55.0f, 2.25f);
-    pourStream(sugar_pour, frameAnimation("Pase_1_salt_ani_%d.png", 1, 2, 0.2f, 5), 2.0f);
-    help_phase_1->parti_main(bowl_back->getPosition(), 2.75f);
-    salt_bag->stopAllActions();
-    salt_bag->runAction(slideTo(3.0f, 1000));
-    touchLock(3.5f);
-    step = 5;
-}
-
-void Phase_1::drop_salt() {
-    help_phase_1->hide_hint();
-    pour(salt_bag, -55.0f, 2.25f);
-    pourStream(salt_pour, frameAnimation("Pase_1_salt_ani_%d.png", 1, 2, 0.2f, 5), 2.0f);
-    help_phase_1->parti_main(bowl_back->getPosition(), 2.75f);
-    touchLock(3.5f);
-    milk_bottle->stopAllActions();
-    milk_bottle->runAction(slideTo(3.0f, 1000));
-    step = 6;
-}
-
-void Phase_1::drop_milk() {
-    help_phase_1->hide_hint();
-    pour(milk_bottle, -55.0f, 1.45f);
-    pourStream(milk_pour, frameAnimation("phase_1_milk_ani_%d.png", 1, 4, 0.3f, 1), 1.2f);
-    help_phase_1->parti_main(bowl_back->getPosition(), 2.0f);
-    touchLock(2.0f);
-    hint(358, 300, 358, 250, 2.0f);  // at the machine's button
-    step = 7;
-}
-
-void Phase_1::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (drag_item == 0 || !lastTouchInLayer(touches))
+void Phase_1::touchEnded(Vec2) {
+    if (drag_item == 0)
         return;
     // Dropped short: the item is back where it came from at once.
     help_phase_1->hide_hint();
@@ -322,8 +330,4 @@ void Phase_1::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth:
             break;
     }
     drag_item = 0;
-}
-
-void Phase_1::navigate_main() {
-    replaceWithSlide(Phase_2::createScene());
 }

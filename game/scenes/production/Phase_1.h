@@ -15,11 +15,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to the dough-ball machines.
-    void navigate_main() override;
 
     /// 1 to 6: the ingredient whose drop is awaited; 7: waiting for the machine's button.
     int step = 0;
@@ -49,21 +44,27 @@ public:
     /// 5 salt bag, 6 milk bottle.
     int drag_item = 0;
 
-protected:
-    friend class SceneFrame;
-    Phase_1() = default;
+    /// One row of the ingredients table (in Phase_1.cpp).
+    struct Ingredient;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
+    void touchMoved(hearth::Vec2 point) override;
+    void touchEnded(hearth::Vec2 point) override;
+
+    /// The row of the ingredient that step `forStep` (1 to 6) awaits.
+    static const Ingredient& ingredient(int forStep);
+    /// The ingredient the finger picks up at step `step`.
+    void pickUp(const Ingredient& row, hearth::Vec2 point);
     /// The machine's button: arm down, whisk, celebration, praise and the next button. A
     /// second tap plays it all again.
     void startMixer();
     /// The sprite that follows the finger for `drag_item`; null when nothing is carried.
     hearth::Sprite* draggedSprite() const;
-    // A successful drop of each ingredient, in the order they come.
-    void drop_flour();
-    void drop_egg();
-    void drop_cheese();
-    void drop_sugar();
-    void drop_salt();
-    void drop_milk();
+    // A successful drop: the bags and the bottle pour, the egg breaks, the cheese falls in.
+    void drop_pour(const Ingredient& row);
+    void drop_egg(const Ingredient& row);
+    void drop_cheese(const Ingredient& row);
+    /// The row's burst over the bowl.
+    void burst(const Ingredient& row);
 };

@@ -1,11 +1,9 @@
 #include "game/scenes/production/Phase_2.h"
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/LevelScreen.h"
-#include "game/scenes/production/Phase_3.h"
 #include "hearth/base/Assert.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
@@ -54,7 +52,7 @@ hearth::Scene* Phase_2::createScene() {
 }
 
 bool Phase_2::init() {
-    if (!openScene({.helper = &help_level_2, .startingValues = [this] {
+    if (!openScene({.scene = SceneId::Phase_2, .helper = &help_level_2, .startingValues = [this] {
                         step = 1;
                         ball_count = 1;
                     }}))
@@ -93,7 +91,7 @@ bool Phase_2::init() {
     bowl->runAction(
         Sequence::create(DelayTime::create(0.25f), MoveTo::create(0.5f, designPoint(100, 208))));
 
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     // The background is wide enough by itself; only the belt's frame needs stretching.
     squeeze({{belt_back, 1.2f}});
     scheduleUpdate();
@@ -242,8 +240,4 @@ void Phase_2::create_pizza_ball() {
                                                MoveTo::create(0.5f, designPoint(startX, 172))),
                          MoveTo::create(travel, designPoint(1300, 172))));
     ++ball_count;
-}
-
-void Phase_2::navigate_main() {
-    replaceWithSlide(Phase_3::createScene());
 }

@@ -19,8 +19,6 @@ public:
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to the dough press.
-    void navigate_main() override;
     /// One dough ball out of the machine that was filled last, onto the belt and away to the
     /// right; only the scheduler calls it.
     void create_pizza_ball();
@@ -49,10 +47,6 @@ public:
     std::array<hearth::Sprite*, 11> balls{};
     /// 0 nothing, 1 bowl on its way to the left machine, 2 to the right one.
     int drag_item = 0;
-
-protected:
-    friend class SceneFrame;
-    Phase_2() = default;
 
 private:
     void startLeftMachine();

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/LevelScreen.h"
-#include "game/scenes/production/Phase_4.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
 #include "hearth/time/InstantActions.h"
@@ -48,7 +46,9 @@ hearth::Scene* Phase_3::createScene() {
 }
 
 bool Phase_3::init() {
-    if (!openScene({.helper = &help_phase_3, .startingValues = [this] { ball_index = 0; }}))
+    if (!openScene({.scene = SceneId::Phase_3, .helper = &help_phase_3, .startingValues = [this] {
+                        ball_index = 0;
+                    }}))
         return false;
 
     const float s = uniformScale();
@@ -66,7 +66,7 @@ bool Phase_3::init() {
     next_button->setVisible(false);
 
     handleHint(4.0f);  // once the first ball has arrived
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({{bg, 1.2f}, {belt_back, 1.2f}});
     scheduleUpdate();
     startUpGuard(bg, 4.0f);
@@ -160,8 +160,4 @@ void Phase_3::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth:
 
 void Phase_3::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
     lastTouchInLayer(touches);
-}
-
-void Phase_3::navigate_main() {
-    replaceWithSlide(Phase_4::createScene());
 }

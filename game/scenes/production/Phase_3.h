@@ -19,8 +19,6 @@ public:
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to plating the bases.
-    void navigate_main() override;
     /// The next ball rides in to the press, with its plate waiting under it; the belt stops
     /// when the ball does.
     void create_pizza_ball();
@@ -40,10 +38,6 @@ public:
     /// 250 all four pressed.
     hearth::Sprite* press_handle = nullptr;
     hearth::Sprite* press_light = nullptr;
-
-protected:
-    friend class SceneFrame;
-    Phase_3() = default;
 
 private:
     /// The ball goes into the press and the light turns green.

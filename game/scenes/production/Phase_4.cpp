@@ -1,11 +1,9 @@
 #include "game/scenes/production/Phase_4.h"
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/LevelScreen.h"
-#include "game/scenes/production/Phase_5.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
 #include "hearth/time/DelayTime.h"
@@ -44,7 +42,9 @@ hearth::Scene* Phase_4::createScene() {
 }
 
 bool Phase_4::init() {
-    if (!openScene({.helper = &help_phase_4, .startingValues = [this] { pizza_count = 0; }}))
+    if (!openScene({.scene = SceneId::Phase_4, .helper = &help_phase_4, .startingValues = [this] {
+                        pizza_count = 0;
+                    }}))
         return false;
 
     const float s = uniformScale();
@@ -78,7 +78,7 @@ bool Phase_4::init() {
 
     stackHint(4.0f);
 
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({{machine_back, 1.2f}, {belt_left, 1.2f}, {belt_right, 1.2f}});
     startUpGuard(bg, 4.0f);
     return true;
@@ -168,8 +168,4 @@ void Phase_4::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth:
     // Released short: just above the stack, still drawn over it, ready to be taken again.
     plates[drag_plate]->setPosition(designPoint(879, 425));
     drag_plate = 0;
-}
-
-void Phase_4::navigate_main() {
-    replaceWithSlide(Phase_5::createScene());
 }

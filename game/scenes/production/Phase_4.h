@@ -18,8 +18,6 @@ public:
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to the sauces.
-    void navigate_main() override;
     /// The next base comes in on the left belt and stops in front of the machine 3.5 s later.
     void create_pizza();
 
@@ -36,10 +34,6 @@ public:
     hearth::Sprite* pizzas[5] = {};
     /// 0 nothing dragged, 1 to 4 the plate on the finger.
     int drag_plate = 0;
-
-protected:
-    friend class SceneFrame;
-    Phase_4() = default;
 
 private:
     /// The dragged plate reached the belt under the newest base.

@@ -1,11 +1,9 @@
 #include "game/scenes/production/Phase_5.h"
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/LevelScreen.h"
-#include "game/scenes/production/Phase_6.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
@@ -61,7 +59,9 @@ hearth::Scene* Phase_5::createScene() {
 }
 
 bool Phase_5::init() {
-    if (!openScene({.helper = &help_level_5, .startingValues = [this] { step = 1; }}))
+    if (!openScene({.scene = SceneId::Phase_5, .helper = &help_level_5, .startingValues = [this] {
+                        step = 1;
+                    }}))
         return false;
 
     const float s = uniformScale();
@@ -86,7 +86,7 @@ bool Phase_5::init() {
     next_button->setVisible(false);
 
     hint(360, 520, 360, 480, 3.5f);  // at the chilli lever
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({{roller_back, 1.2f}});
     scheduleUpdate();
     scheduleOnce([this](float) { phase_5_unschedules(); }, 3.5f, "phase_5_unschedules");
@@ -168,8 +168,4 @@ void Phase_5::mayo_lever() {
         scheduleOnce([this](float) { create_pizza(); }, 2.75f, "create_pizza");
         touchLock(6.0f);
     }
-}
-
-void Phase_5::navigate_main() {
-    replaceWithSlide(Phase_6::createScene());
 }

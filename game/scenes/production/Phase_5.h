@@ -18,8 +18,6 @@ public:
 
     bool init() override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to the toppings.
-    void navigate_main() override;
 
     /// The next base rides in from the left to stop under the chilli head.
     void create_pizza();
@@ -43,10 +41,6 @@ public:
     hearth::Sprite* mayo_spout = nullptr;
     /// Where the last touch began, in node space.
     hearth::Vec2 touch_point;
-
-protected:
-    friend class SceneFrame;
-    Phase_5() = default;
 
 private:
     void chilli_lever();

@@ -3,13 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/app/Random.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/LevelScreen.h"
-#include "game/scenes/production/Phase_7.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
@@ -64,7 +62,9 @@ hearth::Scene* Phase_6::createScene() {
 }
 
 bool Phase_6::init() {
-    if (!openScene({.helper = &help_phase_6, .startingValues = [this] { pizza_count = 0; }}))
+    if (!openScene({.scene = SceneId::Phase_6, .helper = &help_phase_6, .startingValues = [this] {
+                        pizza_count = 0;
+                    }}))
         return false;
 
     const float s = uniformScale();
@@ -95,7 +95,7 @@ bool Phase_6::init() {
     next_button->setVisible(false);
 
     hint(375, 470, 375, 430, 3.5f);  // at the left button
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({{roller_back, 1.2f}});
     scheduleUpdate();
     scheduleOnce([this](float) { phase_5_unschedules(); }, 3.5f, "phase_5_unschedules");
@@ -201,8 +201,4 @@ void Phase_6::right_button() {
         hint(375, 470, 375, 430, 7.75f);  // back at the left button
         scheduleOnce([this](float) { create_pizza(); }, 4.0f, "create_pizza");
     }
-}
-
-void Phase_6::navigate_main() {
-    replaceWithSlide(Phase_7::createScene());
 }

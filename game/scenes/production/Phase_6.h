@@ -18,8 +18,6 @@ public:
 
     bool init() override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to the oven.
-    void navigate_main() override;
 
     /// The next base rides in from the left to stop under the left dispenser.
     void create_pizza();
@@ -44,10 +42,6 @@ public:
     std::array<hearth::Sprite*, 4> roller_wheels{};
     /// Where the last touch began, in node space.
     hearth::Vec2 touch_point;
-
-protected:
-    friend class SceneFrame;
-    Phase_6() = default;
 
 private:
     /// The dropper flies the pair's first part and then its second to where the plate is

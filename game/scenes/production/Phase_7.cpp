@@ -4,12 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/front/LevelScreen.h"
-#include "game/scenes/production/Phase_8.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
@@ -49,7 +47,9 @@ hearth::Scene* Phase_7::createScene() {
 }
 
 bool Phase_7::init() {
-    if (!openScene({.helper = &help_level_7, .startingValues = [this] { pizza_count = 0; }}))
+    if (!openScene({.scene = SceneId::Phase_7, .helper = &help_level_7, .startingValues = [this] {
+                        pizza_count = 0;
+                    }}))
         return false;
 
     const float s = uniformScale();
@@ -68,7 +68,7 @@ bool Phase_7::init() {
     next_button->setVisible(false);
 
     knobHint(4.5f);
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({{roller_back, 1.2f}, {bg, 1.2f}});
     scheduleUpdate();
     scheduleOnce([this](float) { phase_5_unschedules(); }, 4.5f, "phase_5_unschedules");
@@ -145,8 +145,4 @@ void Phase_7::bake() {
     }
     scheduleOnce([this](float) { phase_5_schedules(); }, 3.0f, "phase_5_schedules");
     scheduleOnce([this](float) { phase_5_unschedules(); }, 11.5f, "phase_5_unschedules");
-}
-
-void Phase_7::navigate_main() {
-    replaceWithSlide(Phase_8::createScene());
 }

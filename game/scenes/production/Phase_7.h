@@ -18,8 +18,6 @@ public:
 
     bool init() override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to the boxing.
-    void navigate_main() override;
 
     /// The next pizza rides in from the left into the oven, with its steam hidden on it.
     void create_pizza();
@@ -40,10 +38,6 @@ public:
     std::array<hearth::Sprite*, 4> roller_wheels{};
     /// Where the last accepted touch began, in node space.
     hearth::Vec2 touch_point;
-
-protected:
-    friend class SceneFrame;
-    Phase_7() = default;
 
 private:
     /// Turning the knob: bakes the pizza in the oven and sends it on.

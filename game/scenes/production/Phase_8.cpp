@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
-#include "game/scenes/delivery/Order_scean.h"
-#include "game/scenes/front/LevelScreen.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
@@ -36,7 +34,9 @@ hearth::Scene* Phase_8::createScene() {
 }
 
 bool Phase_8::init() {
-    if (!openScene({.helper = &help_level_8, .startingValues = [this] { pizza_count = 0; }}))
+    if (!openScene({.scene = SceneId::Phase_8, .helper = &help_level_8, .startingValues = [this] {
+                        pizza_count = 0;
+                    }}))
         return false;
 
     const float s = uniformScale();
@@ -50,7 +50,7 @@ bool Phase_8::init() {
     next_button->setVisible(false);
 
     boxHint(4.5f);
-    addKeyboardListener({&LevelScreen::createScene, SceneTransition::SlideInFromTop});
+    addKeyboardListener();
     squeeze({{bg, 1.2f}, {roller_back, 1.2f}});
     scheduleUpdate();
     scheduleOnce([this](float) { phase_5_unschedules(); }, 4.5f, "phase_5_unschedules");
@@ -111,8 +111,4 @@ void Phase_8::close_box() {
         scheduleOnce([this](float) { phase_5_unschedules(); }, 7.5f, "phase_5_unschedules");
         scheduleOnce([this](float) { create_pizza(); }, 3.0f, "create_pizza");
     }
-}
-
-void Phase_8::navigate_main() {
-    replaceWithSlide(Order_scean::createScene());
 }

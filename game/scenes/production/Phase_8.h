@@ -18,8 +18,6 @@ public:
 
     bool init() override;
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    /// Goes on to the delivery order.
-    void navigate_main() override;
 
     /// The next open box rides in from the left with its pizza inside.
     void create_pizza();
@@ -34,10 +32,6 @@ public:
     std::array<hearth::Sprite*, 4> roller_wheels{};
     /// Where the last accepted touch began, in node space.
     hearth::Vec2 touch_point;
-
-protected:
-    friend class SceneFrame;
-    Phase_8() = default;
 
 private:
     /// Tapping the current box: the lid closes over its pizza and the box rides off.

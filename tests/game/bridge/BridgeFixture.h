@@ -11,7 +11,6 @@
 #include "game/app/Globals.h"
 #include "game/bridge/AdMobPlugin.h"
 #include "game/bridge/CommanBridge.h"
-#include "game/bridge/LevelScreenRoute.h"
 #include "hearth/director/Director.h"
 #include "hearth/scene/Layer.h"
 #include "hearth/scene/Scene.h"
@@ -55,7 +54,6 @@ protected:
     ~BridgeFixture() override {
         CommanBridge::destroyInstance();
         AdMobPlugin::setInstance(nullptr);
-        setLevelScreenFactory({});
         resetGlobalsForTests();
     }
 

@@ -20,25 +20,11 @@
 #include "hearth/services/AudioEngine.h"
 #include "tests/hearth/base/FileTestSupport.h"
 
-/// Stands in for the pizza selection the overlay leads to.
-class LevelStandIn : public hearth::Layer {
-public:
-    static hearth::Scene* createScene() {
-        auto* scene = hearth::Scene::create();
-        auto* layer = new LevelStandIn();
-        layer->init();
-        layer->autorelease();
-        scene->addChild(layer);
-        return scene;
-    }
-};
-
 namespace {
 
 class SettingPanelTest : public BridgeFixture {
 protected:
     SettingPanelTest() {
-        setLevelScreenFactory(&LevelStandIn::createScene);
         hostMethod("showLoadingBar", "()V");
         hostMethod("sharePhoto", "(Ljava/lang/String;)V");
         panel = SettingPanel::create();
@@ -150,9 +136,9 @@ TEST_F(SettingPanelTest, HomeFadesToTheSelectionHalfASecondLater) {
     tapButton(1);
     EXPECT_EQ(h.effectsPlayed().back(), "tap button.mp3");
     h.advance(0.4);
-    EXPECT_NE(h.sceneName(), "LevelStandIn");
+    EXPECT_NE(h.sceneName(), "LevelScreen");
     h.advance(0.2);
-    EXPECT_EQ(h.sceneName(), "LevelStandIn");
+    EXPECT_EQ(h.sceneName(), "LevelScreen");
 }
 
 TEST_F(SettingPanelTest, BackKeyLeadsToTheSelectionBeforeAndAfterTheKeypadSwitch) {
@@ -172,7 +158,7 @@ TEST_F(SettingPanelTest, BackKeyLeadsToTheSelectionBeforeAndAfterTheKeypadSwitch
         h.key(hearth::KeyCode::Back);
         EXPECT_FALSE(fresh->isKeyboardEnabled()) << "the overlay answers the key only once";
         h.advance(1.0);
-        EXPECT_EQ(h.sceneName(), "LevelStandIn");
+        EXPECT_EQ(h.sceneName(), "LevelScreen");
     }
 }
 

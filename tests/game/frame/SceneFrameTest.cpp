@@ -4,11 +4,10 @@
 
 #include <vector>
 
+#include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/bridge/CommanBridge.h"
-#include "game/bridge/LevelScreenRoute.h"
 #include "game/bridge/SettingPanel.h"
-#include "game/frame/DesignCoordinates.h"
 #include "game/frame/helper_class.h"
 #include "hearth/director/Director.h"
 #include "hearth/director/TransitionScene.h"
@@ -23,8 +22,6 @@ namespace frame_test {
 using hearth::KeyCode;
 using hearth::Vec2;
 
-class NextTarget : public hearth::Layer {};
-class BackTarget : public hearth::Layer {};
 class OverlayTarget : public hearth::Layer {};
 
 /// Stands in for the settings overlay: drawn above the scene, it also leaves on the back key.
@@ -43,7 +40,9 @@ public:
     }
 };
 
-/// A scene written on the frame the way the game's scenes are, recording what reaches it.
+/// A scene written on the frame the way the game's scenes are, recording what reaches it. It
+/// stands in the chain at the order's place: its next edge leads to the ride, its back key to
+/// the title (and the real overlay's home to the pizza selection).
 class FramedScene : public SceneFrame {
 public:
     static inline bool helperOnSubLayer = false;
@@ -55,7 +54,8 @@ public:
     static hearth::Scene* createScene() { return SceneFrame::createScene<FramedScene>(); }
 
     bool init() override {
-        if (!openScene({.helper = &help_phase_1,
+        if (!openScene({.scene = SceneId::Order_scean,
+                        .helper = &help_phase_1,
                         .startingValues = [this] { step = 1; },
                         .hasOverlay = withOverlay,
                         .overlayPosition = {-330, 210},
@@ -75,8 +75,7 @@ public:
         next_button->setVisible(false);
         addChild(next_button, 10);
 
-        addKeyboardListener(
-            {&SceneFrame::createScene<BackTarget>, SceneTransition::SlideInFromTop});
+        addKeyboardListener();
         squeeze({{bg, 1.2f}});
         startUpGuard(bg, guardDelay);
         if (asksForAd)
@@ -84,21 +83,12 @@ public:
         return true;
     }
 
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) override {
-        if (guardRunning())
-            return;
-        const auto point = lastTouchInLayer(touches);
-        if (!point || nextButtonTapped(*point))
-            return;
-        began.push_back(*point);
+    void touchBegan(Vec2 point) override {
+        if (!nextButtonTapped(point))
+            began.push_back(point);
     }
-    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) override {
-        moved += lastTouchInLayer(touches) ? 1 : 0;
-    }
-    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) override {
-        ended += lastTouchInLayer(touches) ? 1 : 0;
-    }
-    void navigate_main() override { replaceWithSlide(SceneFrame::createScene<NextTarget>()); }
+    void touchMoved(Vec2) override { ++moved; }
+    void touchEnded(Vec2) override { ++ended; }
 
     using SceneFrame::touchLock;
 
@@ -196,7 +186,7 @@ TEST_F(SceneFrameTest, AdCheckOfASceneAlreadyLeavingAsksNothing) {
     h.advance(0.3);
     h.key(KeyCode::Back);
     h.advance(1.5);
-    EXPECT_EQ(h.sceneName(), "BackTarget");
+    EXPECT_EQ(h.sceneName(), "Main_Scrren");
     EXPECT_FALSE(isFullAdDisplay);
     EXPECT_FALSE(isReviewRunning);
     EXPECT_EQ(CommanBridge::getInstance()->fullAdCounter, 10);
@@ -299,7 +289,7 @@ TEST_F(SceneFrameTest, NextButtonLeavesOnceAndOnlyWhenShown) {
     EXPECT_EQ(h.sceneName(), "FramedScene");
     h.step(2);
     EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "NextTarget");
+    EXPECT_EQ(h.sceneName(), "Last_scean");
 }
 
 TEST_F(SceneFrameTest, BackKeyLeadsWhereTheSceneSaysEvenWithTheOverlayLeavingToo) {
@@ -314,9 +304,9 @@ TEST_F(SceneFrameTest, BackKeyLeadsWhereTheSceneSaysEvenWithTheOverlayLeavingToo
     EXPECT_TRUE(h.logContains("Key with keycode 6 released"));
     h.step();
     EXPECT_NE(dynamic_cast<hearth::TransitionSlideInT*>(h.scene()), nullptr);
-    EXPECT_EQ(h.sceneName(), "BackTarget");
+    EXPECT_EQ(h.sceneName(), "Main_Scrren");
     h.advance(0.6);
-    EXPECT_EQ(h.sceneName(), "BackTarget");
+    EXPECT_EQ(h.sceneName(), "Main_Scrren");
 }
 
 TEST_F(SceneFrameTest, BackKeyWinsOverANextTapStillOnItsWay) {
@@ -326,12 +316,11 @@ TEST_F(SceneFrameTest, BackKeyWinsOverANextTapStillOnItsWay) {
     h.advance(0.1);
     h.key(KeyCode::Back);
     h.advance(1.5);
-    EXPECT_EQ(h.sceneName(), "BackTarget");
-    EXPECT_EQ(h.scene()->getChildren().front()->getTypeName(), "BackTarget");
+    EXPECT_EQ(h.sceneName(), "Main_Scrren");
+    EXPECT_EQ(h.scene()->getChildren().front()->getTypeName(), "Main_Scrren");
 }
 
 TEST_F(SceneFrameTest, BackKeyWinsOverTheOverlaysHomeTapStillOnItsWay) {
-    setLevelScreenFactory(&SceneFrame::createScene<OverlayTarget>);
     FramedScene::withOverlay = true;
     FramedScene* scene = start();
     const auto tapButton = [&](int i) {
@@ -345,8 +334,7 @@ TEST_F(SceneFrameTest, BackKeyWinsOverTheOverlaysHomeTapStillOnItsWay) {
     h.advance(0.2);
     h.key(KeyCode::Back);
     h.advance(1.5);
-    EXPECT_EQ(h.sceneName(), "BackTarget");
-    setLevelScreenFactory({});
+    EXPECT_EQ(h.sceneName(), "Main_Scrren");
 }
 
 }  // namespace frame_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/Transitions.h"
+#include "game/app/Transitions.h"
 #include "game/frame/helper_class.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/particles/ParticleSystem.h"

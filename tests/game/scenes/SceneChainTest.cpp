@@ -1,8 +1,7 @@
-#include "game/scenes/front/FrontEndRoutes.h"
+#include "game/app/SceneChain.h"
 
 #include "game/app/GameApplication.h"
 #include "game/app/NativeEntry.h"
-#include "game/bridge/LevelScreenRoute.h"
 #include "game/scenes/front/LevelScreen.h"
 #include "game/scenes/front/Main_Scrren.h"
 #include "game/scenes/front/SplashScreen.h"
@@ -11,23 +10,22 @@
 
 namespace {
 
-class FrontEndRoutesTest : public FrontSceneTest {
+class SceneChainTest : public FrontSceneTest {
 protected:
     void TearDown() override {
         releaseCrustwickApplication();
-        setLevelScreenFactory({});
         FrontSceneTest::TearDown();
     }
 };
 
-TEST_F(FrontEndRoutesTest, TheLaunchedApplicationOpensOnTheSplashAndTheOverlayLeadsToTheSelection) {
+TEST_F(SceneChainTest, TheLaunchedApplicationOpensOnTheSplashAndTheOverlayLeadsToTheSelection) {
     crustwick_main();
     ASSERT_TRUE(crustwickApplication()->applicationDidFinishLaunching());
     EXPECT_EQ(h.sceneName(), "SplashScreen");
     h.advance(2.6);
     EXPECT_EQ(h.sceneName(), "Main_Scrren");
 
-    hearth::Scene* selection = createLevelScreen();
+    hearth::Scene* selection = createScene(SceneId::LevelScreen);
     ASSERT_NE(selection, nullptr);
     ASSERT_EQ(selection->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<LevelScreen*>(selection->getChildren().front()), nullptr);

@@ -1,4 +1,4 @@
-#include "game/frame/Transitions.h"
+#include "game/app/Transitions.h"
 
 #include "hearth/director/Director.h"
 #include "hearth/director/TransitionScene.h"
@@ -12,8 +12,15 @@ void replaceWithFade(hearth::Scene* next) {
 }
 
 void replaceWith(SceneTransition how, hearth::Scene* next) {
-    if (how == SceneTransition::Fade)
-        replaceWithFade(next);
-    else
-        replaceWithSlide(next);
+    switch (how) {
+        case SceneTransition::SlideInFromTop:
+            replaceWithSlide(next);
+            break;
+        case SceneTransition::Fade:
+            replaceWithFade(next);
+            break;
+        case SceneTransition::None:
+            hearth::Director::getInstance()->replaceScene(next);
+            break;
+    }
 }

@@ -1,4 +1,4 @@
-#include "game/frame/DesignCoordinates.h"
+#include "game/app/DesignCoordinates.h"
 
 #include "game/app/Globals.h"
 
