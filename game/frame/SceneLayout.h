@@ -27,16 +27,16 @@ struct SpriteRow {
     /// The scene's field that keeps the sprite; none for sprites no field names.
     hearth::Sprite** field = nullptr;
     const char* image = "";
-    hearth::Vec2 at;
+    hearth::Vec2 at{};
     /// Unset: the uniform scale factor s; 1 keeps the image's own size.
-    std::optional<float> scale;
+    std::optional<float> scale{};
     // Other: the rarer settings, each left alone when unset.
-    std::optional<float> scaleX;
-    std::optional<float> scaleY;
-    std::optional<hearth::Vec2> anchor;
-    std::optional<float> rotation;
-    std::optional<int> opacity;
-    std::optional<int> tag;
+    std::optional<float> scaleX{};
+    std::optional<float> scaleY{};
+    std::optional<hearth::Vec2> anchor{};
+    std::optional<float> rotation{};
+    std::optional<int> opacity{};
+    std::optional<int> tag{};
     /// Pulses forever by helper_class::Scale_in_out (the next buttons).
     bool pulsing = false;
     int z = 0;

@@ -52,14 +52,14 @@ struct Phase_1::Ingredient {
     Sprite* Phase_1::*carried;
     HintLeg carryHint;
     void (Phase_1::*drop)(const Ingredient&);
-    std::optional<Pour> pour;
+    std::optional<Pour> pour{};
     float burstAt;
     float lockFor;
     /// The next bag's slide to its rest, this long after the drop.
     Sprite* Phase_1::*comesNext = nullptr;
     float comesAfter = 0.0f;
     /// The hand at what comes next, shown when the lock ends.
-    std::optional<HintLeg> nextHint;
+    std::optional<HintLeg> nextHint{};
 };
 
 namespace {

@@ -3,6 +3,7 @@
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/base/Assert.h"
 #include "hearth/scene/Sprite.h"
@@ -24,10 +25,6 @@ using hearth::Sprite;
 using hearth::Vec2;
 
 namespace {
-
-void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    hintBetween(help_level_2, fromX, fromY, toX, toY, delay);
-}
 
 /// The machine's button stays pressed while its machine works.
 void pressButton(Sprite* button, float working) {
@@ -58,34 +55,37 @@ bool Phase_2::init() {
                     }}))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Phase_2_bg.png", designPoint(512, 384), s, 0);
-    machine_left = addSprite(this, "Phase_2_Machine_main.png", designPoint(370, 589), s, 0);
-    machine_right = addSprite(this, "Phase_2_Machine_main.png", designPoint(869, 597), s, 0);
-    machine_back = addSprite(this, "Phase_2_Machine_back.png", designPoint(520, 391), s, 0);
-    hopper_left = addSprite(this, "Phase_2_Machine_mixer_2.png", designPoint(203, 573), 1.0f, 0);
-    hopper_left->setScaleY(0.0f);
-    hopper_left->setAnchorPoint(Vec2(0.5f, 0.1f));
-    hopper_right = addSprite(this, "Phase_2_Machine_mixer_2.png", designPoint(703, 573), 1.0f, 0);
-    hopper_right->setScaleY(0.0f);
-    hopper_right->setAnchorPoint(Vec2(0.5f, 0.1f));
-    machine_top = addSprite(this, "Phase_2_Machine_up.png", designPoint(544, 540), s, 2);
-    button_left = addSprite(this, "Phase_2_machine_button_down.png", designPoint(376, 392), s, 0);
-    button_right = addSprite(this, "Phase_2_machine_button_down.png", designPoint(912, 392), s, 0);
+    // clang-format off
+    layOut(this, {
+        {.field = &bg, .image = "Phase_2_bg.png", .at = {512, 384}},
+        {.field = &machine_left, .image = "Phase_2_Machine_main.png", .at = {370, 589}},
+        {.field = &machine_right, .image = "Phase_2_Machine_main.png", .at = {869, 597}},
+        {.field = &machine_back, .image = "Phase_2_Machine_back.png", .at = {520, 391}},
+        {.field = &hopper_left, .image = "Phase_2_Machine_mixer_2.png", .at = {203, 573}, .scale = 1,
+         .scaleY = 0, .anchor = Vec2{0.5f, 0.1f}},
+        {.field = &hopper_right, .image = "Phase_2_Machine_mixer_2.png", .at = {703, 573}, .scale = 1,
+         .scaleY = 0, .anchor = Vec2{0.5f, 0.1f}},
+        {.field = &machine_top, .image = "Phase_2_Machine_up.png", .at = {544, 540}, .z = 2},
+        {.field = &button_left, .image = "Phase_2_machine_button_down.png", .at = {376, 392}},
+        {.field = &button_right, .image = "Phase_2_machine_button_down.png", .at = {912, 392}},
+    });
+    // clang-format on
     const BeltParts belt = addBelt();
     belt_back = belt.back;
     rollers = belt.rollers;
-    bowl = addSprite(this, "Phase_2_bowlFront.png", designPoint(-300, 208), s, 2);
-    bowl_back = addSprite(bowl, "Phase_2_bowlBack.png", designPoint(111, 91), 1.0f, -1);
-    bowl_dough = addSprite(bowl, "Phase_2_dough_in_bowl.png", designPoint(199, 105), 1.0f, -1);
-    bowl_dough->setAnchorPoint(Vec2(0.9f, 0.6f));
-    pour_left = addSprite(this, "Phase_2_machine_ani_1.png", designPoint(162, 585), s, 2);
-    pour_left->setVisible(false);
-    pour_right = addSprite(this, "Phase_2_machine_ani_1.png", designPoint(612, 577), s, 2);
-    pour_right->setVisible(false);
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    // clang-format off
+    layOut(this, {
+        {.field = &bowl, .image = "Phase_2_bowlFront.png", .at = {-300, 208}, .z = 2},
+        {.field = &bowl_back, .image = "Phase_2_bowlBack.png", .at = {111, 91}, .scale = 1, .z = -1,
+         .parent = &bowl},
+        {.field = &bowl_dough, .image = "Phase_2_dough_in_bowl.png", .at = {199, 105}, .scale = 1,
+         .anchor = Vec2{0.9f, 0.6f}, .z = -1, .parent = &bowl},
+        {.field = &pour_left, .image = "Phase_2_machine_ani_1.png", .at = {162, 585}, .z = 2, .visible = false},
+        {.field = &pour_right, .image = "Phase_2_machine_ani_1.png", .at = {612, 577}, .z = 2, .visible = false},
+        {.field = &next_button, .image = "Level_next_btn.png", .at = {1015, 699}, .scale = 1,
+         .pulsing = true, .visible = false},
+    });
+    // clang-format on
 
     // The bowl slides in from the left edge, without easing.
     bowl->runAction(
@@ -99,14 +99,7 @@ bool Phase_2::init() {
     return true;
 }
 
-void Phase_2::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (guardRunning())
-        return;
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    const Vec2 point = *touch;
-
+void Phase_2::touchBegan(Vec2 point) {
     // A touch on the bowl is the bowl's, whatever state it is in.
     if (bowl->getBoundingBox().containsPoint(point)) {
         if (bowl->getOpacity() == 255 && step == 1) {
@@ -160,17 +153,14 @@ void Phase_2::startRightMachine() {
     emptyHopper(hopper_right, 8.0f);
     touchLock(8.5f);
 
-    help_level_2->parti_full_main(9.0f);
-    next_button->runAction(Sequence::create(DelayTime::create(9.0f), hearth::Show::create()));
-    praiseAfter(this, 7.5f);
+    finale(9.0f, 7.5f);
     help_level_2->parti_main(designPoint(693, 418), 8.0f);
 }
 
-void Phase_2::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    const std::optional<Vec2> point = lastTouchInLayer(touches);
-    if (drag_item == 0 || !point)
+void Phase_2::touchMoved(Vec2 point) {
+    if (drag_item == 0)
         return;
-    bowl->setPosition(*point);
+    bowl->setPosition(point);
     const hearth::Rect hopper =
         drag_item == 1 ? designRect(26, 580, 75, 75) : designRect(582, 583, 75, 75);
     if (bowl->getBoundingBox().intersectsRect(hopper))
@@ -216,8 +206,8 @@ void Phase_2::pourInto(bool right) {
     drag_item = 0;
 }
 
-void Phase_2::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (drag_item == 0 || !lastTouchInLayer(touches))
+void Phase_2::touchEnded(Vec2) {
+    if (drag_item == 0)
         return;
     // Short of the hopper: back at once; the hint keeps pointing where to go.
     bowl->setPosition(drag_item == 1 ? designPoint(100, 208) : designPoint(900, 208));

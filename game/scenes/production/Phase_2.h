@@ -16,9 +16,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// One dough ball out of the machine that was filled last, onto the belt and away to the
     /// right; only the scheduler calls it.
     void create_pizza_ball();
@@ -49,6 +46,9 @@ public:
     int drag_item = 0;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
+    void touchMoved(hearth::Vec2 point) override;
+    void touchEnded(hearth::Vec2 point) override;
     void startLeftMachine();
     void startRightMachine();
     /// A pour that reached its hopper: `right` picks the machine.

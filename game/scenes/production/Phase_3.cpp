@@ -5,6 +5,7 @@
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
@@ -23,13 +24,9 @@ using hearth::Vec2;
 
 namespace {
 
-void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    hintBetween(help_phase_3, fromX, fromY, toX, toY, delay);
-}
-
 /// The hand on the handle, for a first pull.
 void handleHint(float delay) {
-    hint(502, 320, 502, 280, delay);
+    hintBetween(help_phase_3, 502, 320, 502, 280, delay);
 }
 
 /// The light changes half a second into the pull, when the handle is half way round.
@@ -51,19 +48,21 @@ bool Phase_3::init() {
                     }}))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Phase_3_bg.png", designPoint(512, 384), s, 0);
+    layOut(this, {{.field = &bg, .image = "Phase_3_bg.png", .at = {512, 384}}});
     const BeltParts belt = addBelt();
     belt_back = belt.back;
     rollers = belt.rollers;
     create_pizza_ball();
-    press_body = addSprite(this, "Phase_3_machine_main.png", designPoint(509, 227), s, 2);
-    press_light = addSprite(this, "Phase_3_machine_red_light.png", designPoint(574, 265), s, 2);
-    press_handle = addSprite(this, "Phase_3_machine_handle.png", designPoint(506, 228), s, 2);
-    press_handle->setAnchorPoint(Vec2(0.5f, 0.95f));
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    // clang-format off
+    layOut(this, {
+        {.field = &press_body, .image = "Phase_3_machine_main.png", .at = {509, 227}, .z = 2},
+        {.field = &press_light, .image = "Phase_3_machine_red_light.png", .at = {574, 265}, .z = 2},
+        {.field = &press_handle, .image = "Phase_3_machine_handle.png", .at = {506, 228},
+         .anchor = Vec2{0.5f, 0.95f}, .z = 2},
+        {.field = &next_button, .image = "Level_next_btn.png", .at = {1015, 699}, .scale = 1,
+         .pulsing = true, .visible = false},
+    });
+    // clang-format on
 
     handleHint(4.0f);  // once the first ball has arrived
     addKeyboardListener();
@@ -88,14 +87,9 @@ void Phase_3::create_pizza_ball() {
     scheduleOnce([this](float) { phase_3_unschedules(); }, 4.0f, "phase_3_unschedules");
 }
 
-void Phase_3::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (isReviewRunning || guardRunning())
+void Phase_3::touchBegan(Vec2 point) {
+    if (isReviewRunning)
         return;
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    const Vec2 point = *touch;
-
     if (press_handle->getBoundingBox().containsPoint(point)) {
         if (press_handle->getOpacity() == 255)
             first_pull();
@@ -141,9 +135,7 @@ void Phase_3::second_pull() {
 
     if (press_count == 4) {
         scheduleOnce([this](float) { phase_3_unschedules(); }, 3.0f, "phase_3_unschedules");
-        next_button->runAction(Sequence::create(DelayTime::create(2.0f), hearth::Show::create()));
-        praiseAfter(this, 3.0f);
-        help_phase_3->parti_full_main(3.0f);
+        finale(3.0f, 3.0f, 2.0f);
         touchLock(3.0f);
         press_handle->setOpacity(250);
     } else {
@@ -152,12 +144,4 @@ void Phase_3::second_pull() {
         scheduleOnce([this](float) { create_pizza_ball(); }, 0.5f, "create_pizza_ball");
         press_handle->setOpacity(255);
     }
-}
-
-void Phase_3::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    lastTouchInLayer(touches);
-}
-
-void Phase_3::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    lastTouchInLayer(touches);
 }

@@ -16,9 +16,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// The next ball rides in to the press, with its plate waiting under it; the belt stops
     /// when the ball does.
     void create_pizza_ball();
@@ -40,6 +37,7 @@ public:
     hearth::Sprite* press_light = nullptr;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
     /// The ball goes into the press and the light turns green.
     void first_pull();
     /// The pressed plate rides off, the light turns red, and the next ball comes (or the

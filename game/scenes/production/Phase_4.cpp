@@ -3,6 +3,7 @@
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/Animate.h"
@@ -27,12 +28,8 @@ hearth::Animate* beltAnimation() {
     return frameAnimation("Phase_4_machine_ani_%d.png", 1, 4, 0.22f, 4);
 }
 
-void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    hintBetween(help_phase_4, fromX, fromY, toX, toY, delay);
-}
-
 void stackHint(float delay) {
-    hint(880, 480, 880, 440, delay);
+    hintBetween(help_phase_4, 880, 480, 880, 440, delay);
 }
 
 }  // namespace
@@ -47,34 +44,33 @@ bool Phase_4::init() {
                     }}))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Phasse_4_bg.png", designPoint(512, 384), s, 0);
-    machine_back = addSprite(this, "Phase_4_machine_back.png", designPoint(516, 81), s, 0);
-
-    const Vec2 rollerAt[6] = {{136, 96}, {136, 39}, {426, 96}, {426, 39}, {700, 44}, {992, 44}};
-    for (Sprite*& roller : rollers)
-        roller = addSprite(this, "Roller_round.png", Vec2(), 1.0f, 0);
-    for (int i = 0; i < 6; ++i)
-        rollers[i]->setPosition(designPoint(rollerAt[i].x, rollerAt[i].y));
-
-    belt_left = addSprite(this, "Phase_4_machine_ani_1.png", designPoint(595, 189), s, 0);
-    belt_left->setAnchorPoint(Vec2(1.0f, 0.5f));
-    belt_right = addSprite(this, "Roller_ani_1.png", designPoint(524, 144), s, 0);
-    belt_right->setAnchorPoint(Vec2(0.0f, 0.5f));
-
     // Each plate lies 12 to 14 units above the one below it; plate 4 is the top.
-    const float plateY[5] = {0, 377, 389, 403, 415};
-    for (int i = 1; i <= 4; ++i)
-        plates[i] = addSprite(this, "Phasse_4_pizza_plate.png", Vec2(), 1.0f, 1);
-    for (int i = 1; i <= 4; ++i)
-        plates[i]->setPosition(designPoint(882, plateY[i]));
-
-    machine = addSprite(this, "Phasse_4_Machine.png", designPoint(517, 201), s, 3);
+    // clang-format off
+    layOut(this, {
+        {.field = &bg, .image = "Phasse_4_bg.png", .at = {512, 384}},
+        {.field = &machine_back, .image = "Phase_4_machine_back.png", .at = {516, 81}},
+        {.field = &rollers[0], .image = "Roller_round.png", .at = {136, 96}, .scale = 1},
+        {.field = &rollers[1], .image = "Roller_round.png", .at = {136, 39}, .scale = 1},
+        {.field = &rollers[2], .image = "Roller_round.png", .at = {426, 96}, .scale = 1},
+        {.field = &rollers[3], .image = "Roller_round.png", .at = {426, 39}, .scale = 1},
+        {.field = &rollers[4], .image = "Roller_round.png", .at = {700, 44}, .scale = 1},
+        {.field = &rollers[5], .image = "Roller_round.png", .at = {992, 44}, .scale = 1},
+        {.field = &belt_left, .image = "Phase_4_machine_ani_1.png", .at = {595, 189}, .anchor = Vec2{1, 0.5f}},
+        {.field = &belt_right, .image = "Roller_ani_1.png", .at = {524, 144}, .anchor = Vec2{0, 0.5f}},
+        {.field = &plates[1], .image = "Phasse_4_pizza_plate.png", .at = {882, 377}, .scale = 1, .z = 1},
+        {.field = &plates[2], .image = "Phasse_4_pizza_plate.png", .at = {882, 389}, .scale = 1, .z = 1},
+        {.field = &plates[3], .image = "Phasse_4_pizza_plate.png", .at = {882, 403}, .scale = 1, .z = 1},
+        {.field = &plates[4], .image = "Phasse_4_pizza_plate.png", .at = {882, 415}, .scale = 1, .z = 1},
+        {.field = &machine, .image = "Phasse_4_Machine.png", .at = {517, 201}, .z = 3},
+    });
+    // clang-format on
     create_pizza();
-
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    layOut(this, {{.field = &next_button,
+                   .image = "Level_next_btn.png",
+                   .at = {1015, 699},
+                   .scale = 1,
+                   .pulsing = true,
+                   .visible = false}});
 
     stackHint(4.0f);
 
@@ -95,14 +91,7 @@ void Phase_4::create_pizza() {
         Sequence::create(DelayTime::create(0.5f), MoveTo::create(3.0f, designPoint(476, 172))));
 }
 
-void Phase_4::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (guardRunning())
-        return;
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    const Vec2 point = *touch;
-
+void Phase_4::touchBegan(Vec2 point) {
     if (nextButtonTapped(point))
         return;
     // Every plate under the finger answers, so the highest one of the stack ends up dragged.
@@ -116,12 +105,11 @@ void Phase_4::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth:
     }
 }
 
-void Phase_4::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    const std::optional<Vec2> point = lastTouchInLayer(touches);
-    if (drag_plate == 0 || !point)
+void Phase_4::touchMoved(Vec2 point) {
+    if (drag_plate == 0)
         return;
     Sprite* plate = plates[drag_plate];
-    plate->setPosition(*point);
+    plate->setPosition(point);
     plate->setLocalZOrder(10);
     if (plate->getBoundingBox().intersectsRect(designRect(650, 90, 80, 75)))
         drop_plate(plate);
@@ -151,9 +139,7 @@ void Phase_4::drop_plate(Sprite* plate) {
     belt_right->runAction(Sequence::create(DelayTime::create(3.0f), beltAnimation()));
 
     if (pizza_count == 4) {
-        help_phase_4->parti_full_main(4.0f);
-        next_button->runAction(Sequence::create(DelayTime::create(4.0f), hearth::Show::create()));
-        praiseAfter(this, 3.0f);
+        finale(4.0f, 3.0f);
         touchLock(4.0f);
     } else {
         touchLock(8.5f);
@@ -162,8 +148,8 @@ void Phase_4::drop_plate(Sprite* plate) {
     drag_plate = 0;
 }
 
-void Phase_4::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (drag_plate == 0 || !lastTouchInLayer(touches))
+void Phase_4::touchEnded(Vec2) {
+    if (drag_plate == 0)
         return;
     // Released short: just above the stack, still drawn over it, ready to be taken again.
     plates[drag_plate]->setPosition(designPoint(879, 425));

@@ -15,9 +15,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// The next base comes in on the left belt and stops in front of the machine 3.5 s later.
     void create_pizza();
 
@@ -36,6 +33,9 @@ public:
     int drag_plate = 0;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
+    void touchMoved(hearth::Vec2 point) override;
+    void touchEnded(hearth::Vec2 point) override;
     /// The dragged plate reached the belt under the newest base.
     void drop_plate(hearth::Sprite* plate);
 };

@@ -3,6 +3,7 @@
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
@@ -24,10 +25,6 @@ using hearth::Sprite;
 using hearth::Vec2;
 
 namespace {
-
-void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    hintBetween(help_level_5, fromX, fromY, toX, toY, delay);
-}
 
 /// The lever goes down at once and comes back up 2.75 s later, when the pouring is done.
 void pull(Sprite* handle) {
@@ -64,26 +61,30 @@ bool Phase_5::init() {
                     }}))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Phasse_5_bg.png", designPoint(512, 384), s, 0);
+    layOut(this, {{.field = &bg, .image = "Phasse_5_bg.png", .at = {512, 384}}});
     const BeltParts belt = addBelt();
     roller_back = belt.back;
     roller_wheels = belt.rollers;
-    machine_body = addSprite(this, "Phasse_5_machine_main.png", designPoint(486, 515), s, 0);
-    chilli_handle = addSprite(this, "Phasse_5_machine_handel_1.png", designPoint(317, 428), s, 0);
-    chilli_handle->setAnchorPoint(Vec2(0.05f, 0.5f));
-    mayo_handle = addSprite(this, "Phasse_5_machine_handel_2.png", designPoint(848, 428), s, 0);
-    mayo_handle->setAnchorPoint(Vec2(0.05f, 0.5f));
-    chilli_spout =
-        addSprite(this, "Phasse_5_chilli_ani_machine_1.png", designPoint(209, 232), s, 2);
-    chilli_spout->setVisible(false);
-    mayo_spout =
-        addSprite(this, "Phasse_5_mayonise_machine_ani_1.png", designPoint(741, 232), s, 2);
-    mayo_spout->setVisible(false);
+    // clang-format off
+    layOut(this, {
+        {.field = &machine_body, .image = "Phasse_5_machine_main.png", .at = {486, 515}},
+        {.field = &chilli_handle, .image = "Phasse_5_machine_handel_1.png", .at = {317, 428},
+         .anchor = Vec2{0.05f, 0.5f}},
+        {.field = &mayo_handle, .image = "Phasse_5_machine_handel_2.png", .at = {848, 428},
+         .anchor = Vec2{0.05f, 0.5f}},
+        {.field = &chilli_spout, .image = "Phasse_5_chilli_ani_machine_1.png", .at = {209, 232},
+         .z = 2, .visible = false},
+        {.field = &mayo_spout, .image = "Phasse_5_mayonise_machine_ani_1.png", .at = {741, 232},
+         .z = 2, .visible = false},
+    });
+    // clang-format on
     create_pizza();
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    layOut(this, {{.field = &next_button,
+                   .image = "Level_next_btn.png",
+                   .at = {1015, 699},
+                   .scale = 1,
+                   .pulsing = true,
+                   .visible = false}});
 
     hint(360, 520, 360, 480, 3.5f);  // at the chilli lever
     addKeyboardListener();
@@ -107,13 +108,8 @@ void Phase_5::create_pizza() {
     mayo_layer = addSprite(plate, "Phasse_5_mayonise_ani_4.png", designPoint(130, 64), 0.0f);
 }
 
-void Phase_5::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (guardRunning())
-        return;
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    touch_point = *touch;
+void Phase_5::touchBegan(Vec2 point) {
+    touch_point = point;
 
     if (chilli_handle->getBoundingBox().containsPoint(touch_point) && step == 1) {
         chilli_lever();
@@ -157,9 +153,7 @@ void Phase_5::mayo_lever() {
     scheduleOnce([this](float) { phase_5_schedules(); }, 2.75f, "phase_5_schedules");
 
     if (pizza_count == 4) {
-        help_level_5->parti_full_main(3.0f);
-        next_button->runAction(Sequence::create(DelayTime::create(3.0f), hearth::Show::create()));
-        praiseAfter(this, 2.0f);
+        finale(3.0f, 2.0f);
         // The belt keeps running from here on.
         touchLock(3.0f);
     } else {

@@ -17,7 +17,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
 
     /// The next base rides in from the left to stop under the chilli head.
     void create_pizza();
@@ -43,6 +42,7 @@ public:
     hearth::Vec2 touch_point;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
     void chilli_lever();
     void mayo_lever();
 };

@@ -7,6 +7,7 @@
 #include "game/app/Globals.h"
 #include "game/app/Random.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
@@ -32,10 +33,6 @@ std::string partFile(int part) {
     char file[64];
     std::snprintf(file, sizeof file, "Pizza_%d_part_%d.png", which_pizza, part);
     return file;
-}
-
-void hint(float fromX, float fromY, float toX, float toY, float delay) {
-    hintBetween(help_phase_6, fromX, fromY, toX, toY, delay);
 }
 
 /// The button looks pressed for 3.5 s.
@@ -67,12 +64,16 @@ bool Phase_6::init() {
                     }}))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Phase_2_bg.png", designPoint(512, 384), s, 0);
-    machine_left = addSprite(this, "Phase_2_Machine_main.png", designPoint(370, 589), s, 0);
-    machine_right = addSprite(this, "Phase_2_Machine_main.png", designPoint(869, 597), s, 0);
-    machine_back = addSprite(this, "Phase_6_Machine_back.png", designPoint(498, 546), s, 0);
-    machine_top = addSprite(this, "Phase_6_Machine_up.png", designPoint(499, 547), s, 2);
+    // clang-format off
+    layOut(this, {
+        {.field = &bg, .image = "Phase_2_bg.png", .at = {512, 384}},
+        {.field = &machine_left, .image = "Phase_2_Machine_main.png", .at = {370, 589}},
+        {.field = &machine_right, .image = "Phase_2_Machine_main.png", .at = {869, 597}},
+        {.field = &machine_back, .image = "Phase_6_Machine_back.png", .at = {498, 546}},
+        {.field = &machine_top, .image = "Phase_6_Machine_up.png", .at = {499, 547}, .z = 2},
+    });
+    // clang-format on
+    // Each hopper shows one of the nine vegetables, picked afresh.
     const Vec2 hoppers[6] = {{139, 595}, {166, 585}, {237, 585},
                              {651, 578}, {679, 577}, {757, 592}};
     for (int i = 0; i < 6; ++i) {
@@ -82,17 +83,24 @@ bool Phase_6::init() {
         hopper_vegetables[i] =
             addSprite(this, file, designPoint(hoppers[i].x, hoppers[i].y), 0.75f, 0);
     }
-    button_left = addSprite(this, "Phase_2_machine_button_down.png", designPoint(376, 392), s, 0);
-    button_right = addSprite(this, "Phase_2_machine_button_down.png", designPoint(912, 392), s, 0);
+    // clang-format off
+    layOut(this, {
+        {.field = &button_left, .image = "Phase_2_machine_button_down.png", .at = {376, 392}},
+        {.field = &button_right, .image = "Phase_2_machine_button_down.png", .at = {912, 392}},
+    });
+    // clang-format on
     const BeltParts belt = addBelt();
     roller_back = belt.back;
     roller_wheels = belt.rollers;
     create_pizza();
-    dropper_left = addSprite(this, partFile(1).c_str(), designPoint(185, 400), 0.0f, 1);
-    dropper_right = addSprite(this, partFile(3).c_str(), designPoint(700, 400), 0.0f, 1);
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    // clang-format off
+    layOut(this, {
+        {.field = &dropper_left, .image = partFile(1).c_str(), .at = {185, 400}, .scale = 0, .z = 1},
+        {.field = &dropper_right, .image = partFile(3).c_str(), .at = {700, 400}, .scale = 0, .z = 1},
+        {.field = &next_button, .image = "Level_next_btn.png", .at = {1015, 699}, .scale = 1,
+         .pulsing = true, .visible = false},
+    });
+    // clang-format on
 
     hint(375, 470, 375, 430, 3.5f);  // at the left button
     addKeyboardListener();
@@ -141,15 +149,10 @@ void Phase_6::drop_pair(Sprite* dropper, int firstPart, Vec2 home) {
     landsSecond->runAction(Sequence::create(DelayTime::create(3.0f), hearth::Show::create()));
 }
 
-void Phase_6::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+void Phase_6::touchBegan(Vec2 point) {
     if (isReviewRunning)
         return;
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    touch_point = *touch;
-    if (guardRunning())
-        return;
+    touch_point = point;
 
     if (button_left->getBoundingBox().containsPoint(touch_point)) {
         left_button();
@@ -191,10 +194,8 @@ void Phase_6::right_button() {
 
     if (pizza_count == 4) {
         touchLock(5.0f);
-        next_button->runAction(Sequence::create(DelayTime::create(5.0f), hearth::Show::create()));
-        praiseAfter(this, 4.0f);
         // The belt keeps running from here on.
-        help_phase_6->parti_full_main(5.0f);
+        finale(5.0f, 4.0f);
     } else {
         touchLock(7.75f);
         scheduleOnce([this](float) { phase_5_unschedules(); }, 7.75f, "phase_5_unschedules");

@@ -17,7 +17,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
 
     /// The next base rides in from the left to stop under the left dispenser.
     void create_pizza();
@@ -44,6 +43,7 @@ public:
     hearth::Vec2 touch_point;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
     /// The dropper flies the pair's first part and then its second to where the plate is
     /// now; the two parts show up on the plate as they land. `firstPart` is 1 or 3.
     void drop_pair(hearth::Sprite* dropper, int firstPart, hearth::Vec2 home);

@@ -7,6 +7,7 @@
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
@@ -52,20 +53,25 @@ bool Phase_7::init() {
                     }}))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Phase_7_bg.png", designPoint(512, 384), s, 0);
+    layOut(this, {{.field = &bg, .image = "Phase_7_bg.png", .at = {512, 384}}});
     const BeltParts belt = addBelt(10.0f);
     roller_back = belt.back;
     roller_wheels = belt.rollers;
-    oven = addSprite(this, "Phase_7_owen_main.png", designPoint(518, 247), s, 2);
-    oven_knob = addSprite(this, "Phase_7_owen_button.png", designPoint(709, 182), s, 2);
-    oven_knob->setRotation(-50.0f);
-    oven_light = addSprite(this, "Phase_7_owen_button_red.png", designPoint(667, 338), s, 2);
-    oven_needle = addSprite(this, "Phase_7_owen_needle.png", designPoint(707, 273), s, 2);
+    // clang-format off
+    layOut(this, {
+        {.field = &oven, .image = "Phase_7_owen_main.png", .at = {518, 247}, .z = 2},
+        {.field = &oven_knob, .image = "Phase_7_owen_button.png", .at = {709, 182}, .rotation = -50, .z = 2},
+        {.field = &oven_light, .image = "Phase_7_owen_button_red.png", .at = {667, 338}, .z = 2},
+        {.field = &oven_needle, .image = "Phase_7_owen_needle.png", .at = {707, 273}, .z = 2},
+    });
+    // clang-format on
     create_pizza();
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    layOut(this, {{.field = &next_button,
+                   .image = "Level_next_btn.png",
+                   .at = {1015, 699},
+                   .scale = 1,
+                   .pulsing = true,
+                   .visible = false}});
 
     knobHint(4.5f);
     addKeyboardListener();
@@ -96,13 +102,8 @@ void Phase_7::create_pizza() {
     }
 }
 
-void Phase_7::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (guardRunning())
-        return;
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    touch_point = *touch;
+void Phase_7::touchBegan(Vec2 point) {
+    touch_point = point;
 
     if (oven_knob->getBoundingBox().containsPoint(touch_point)) {
         bake();
@@ -134,9 +135,7 @@ void Phase_7::bake() {
         puff->runAction(Sequence::create(DelayTime::create(3.25f), hearth::Show::create()));
 
     if (pizza_count == 4) {
-        help_level_7->parti_full_main(8.0f);
-        next_button->runAction(Sequence::create(DelayTime::create(8.0f), hearth::Show::create()));
-        praiseAfter(this, 7.0f);
+        finale(8.0f, 7.0f);
         touchLock(8.0f);
     } else {
         knobHint(11.5f);

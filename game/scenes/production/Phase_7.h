@@ -17,7 +17,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
 
     /// The next pizza rides in from the left into the oven, with its steam hidden on it.
     void create_pizza();
@@ -40,6 +39,7 @@ public:
     hearth::Vec2 touch_point;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
     /// Turning the knob: bakes the pizza in the oven and sends it on.
     void bake();
 };

@@ -6,6 +6,7 @@
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
@@ -39,15 +40,17 @@ bool Phase_8::init() {
                     }}))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Phase_7_bg.png", designPoint(512, 384), s, 0);
+    layOut(this, {{.field = &bg, .image = "Phase_7_bg.png", .at = {512, 384}}});
     const BeltParts belt = addBelt(10.0f);
     roller_back = belt.back;
     roller_wheels = belt.rollers;
     create_pizza();
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(1015, 699), 1.0f, 0);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    layOut(this, {{.field = &next_button,
+                   .image = "Level_next_btn.png",
+                   .at = {1015, 699},
+                   .scale = 1,
+                   .pulsing = true,
+                   .visible = false}});
 
     boxHint(4.5f);
     addKeyboardListener();
@@ -73,13 +76,8 @@ void Phase_8::create_pizza() {
     pizzas[pizza_count] = addSprite(box, file, designPoint(138, 78), 1.0f);
 }
 
-void Phase_8::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (guardRunning())
-        return;
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    touch_point = *touch;
+void Phase_8::touchBegan(Vec2 point) {
+    touch_point = point;
 
     if (boxes[pizza_count]->getBoundingBox().containsPoint(touch_point)) {
         close_box();
@@ -101,10 +99,8 @@ void Phase_8::close_box() {
 
     if (pizza_count == 4) {
         touchLock(3.0f);
-        next_button->runAction(Sequence::create(DelayTime::create(3.0f), hearth::Show::create()));
-        praiseAfter(this, 2.0f);
-        help_level_8->parti_full_main(3.0f);
         // The belt keeps running under the last box.
+        finale(3.0f, 2.0f);
     } else {
         touchLock(7.5f);
         boxHint(7.5f);

@@ -17,7 +17,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
 
     /// The next open box rides in from the left with its pizza inside.
     void create_pizza();
@@ -34,6 +33,7 @@ public:
     hearth::Vec2 touch_point;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
     /// Tapping the current box: the lid closes over its pizza and the box rides off.
     void close_box();
 };
