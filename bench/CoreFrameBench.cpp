@@ -27,7 +27,8 @@ void buildBusyScene(int& timerFires) {
     for (int i = 0; i < 200; ++i) {
         // An empty sprite costs the same to update as a textured one; drawing is off here.
         Sprite* s = Sprite::create();
-        s->setPosition(static_cast<float>(i % 20) * 50.0f, static_cast<float>(i / 20) * 70.0f);
+        const int row = i / 20;
+        s->setPosition(static_cast<float>(i % 20) * 50.0f, static_cast<float>(row) * 70.0f);
         layer->addChild(s, i % 3);
         if (i < 100) {
             s->runAction(RepeatForever::create(
@@ -35,7 +36,8 @@ void buildBusyScene(int& timerFires) {
                                   MoveBy::create(1.0f, Vec2(-30, 0)), DelayTime::create(0.25f)})));
         }
         if (i < 50) {
-            s->schedule([&timerFires](float) { ++timerFires; }, 0.1f + 0.01f * (i % 10), "tick");
+            s->schedule([&timerFires](float) { ++timerFires; },
+                        0.1f + 0.01f * static_cast<float>(i % 10), "tick");
         }
     }
     d->runWithScene(scene);
@@ -46,7 +48,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     int timerFires = 0;
     buildBusyScene(timerFires);
     hearth::Director* d = hearth::Director::getInstance();
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         d->mainLoop(1.0f / 60.0f);
     }
     benchmark::DoNotOptimize(timerFires);

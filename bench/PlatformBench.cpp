@@ -60,7 +60,7 @@ void BM_HeadlessTenMinutes(benchmark::State& state) {
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     double wall = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
         int status = -1;
@@ -74,7 +74,8 @@ void BM_HeadlessTenMinutes(benchmark::State& state) {
     }
     posix_spawn_file_actions_destroy(&actions);
     if (wall > 0) {
-        state.counters["game_s_per_wall_s"] = 600.0 * state.iterations() / wall;
+        state.counters["game_s_per_wall_s"] =
+            600.0 * static_cast<double>(state.iterations()) / wall;
     }
 }
 BENCHMARK(BM_HeadlessTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -108,14 +109,16 @@ void BM_SoftwareFullFrame(benchmark::State& state) {
     hearth::DrawList list;
     list.quads.push_back(quad(&background, 0, 0, 1024, 768));
     for (int i = 0; i < 40; ++i) {
-        list.quads.push_back(
-            quad(&sprite, 20.0f + (i % 10) * 100, 100.0f + (i / 10) * 140, 96, 96));
+        const int row = i / 10;
+        list.quads.push_back(quad(&sprite, 20.0f + static_cast<float>(i % 10 * 100),
+                                  100.0f + static_cast<float>(row * 140), 96, 96));
     }
     for (int i = 0; i < 120; ++i) {
-        list.quads.push_back(quad(&spark, 400.0f + (i * 37) % 220, 250.0f + (i * 53) % 200, 40, 40,
+        list.quads.push_back(quad(&spark, 400.0f + static_cast<float>(i * 37 % 220),
+                                  250.0f + static_cast<float>(i * 53 % 200), 40, 40,
                                   hearth::BlendMode::Additive));
     }
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         renderer->render(list, hearth::Size(1024, 768));
     }
     state.counters["quads"] = static_cast<double>(list.quads.size());

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the game need, when any is missing.
 set -euo pipefail
 
-PACKAGES=(build-essential cmake ninja-build pkg-config clang-format
+PACKAGES=(build-essential cmake ninja-build pkg-config clang-format clang clang-tidy
+          libclang-rt-14-dev python3
           libgtest-dev libgmock-dev libbenchmark-dev libtinyxml2-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
           xvfb xauth)

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the debug build, the sanitizer build and the format check.
+# Builds everything and runs every test: the format check, the debug build (GCC) with its tests
+# and clang-tidy on its compile database, and the sanitizer build (clang) with its tests. Both
+# builds treat warnings as errors; the layering check runs with each build's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +21,9 @@ for preset in dev asan; do
     cmake --build --preset "$preset" -j "$jobs"
     echo "== $preset tests"
     ctest --preset "$preset" -j "$jobs"
+    if [ "$preset" = dev ]; then
+        echo "== clang-tidy"
+        run-clang-tidy -quiet -j "$jobs" -p build/dev "$PWD/(hearth|game|desktop|tests|bench)/" \
+            > build/dev/clang-tidy.log 2>&1 || { grep -E "(warning|error):" build/dev/clang-tidy.log; exit 1; }
+    fi
 done

@@ -1,6 +1,7 @@
 #include "hearth/director/TransitionScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "hearth/base/Assert.h"
 #include "hearth/render/DrawList.h"
@@ -96,7 +97,8 @@ void TransitionFade::drawScenes(DrawList& list, const AffineTransform& parentToW
         DrawVertex& v = quad.corners[i];
         v.position = parentToWorld.apply(corners[i]);
         v.r = v.g = v.b = 0;
-        v.a = static_cast<std::uint8_t>(std::clamp(black * opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
+        v.a = static_cast<std::uint8_t>(
+            std::lround(std::clamp(black * opacity, 0.0f, 1.0f) * 255.0f));
     }
     list.quads.push_back(quad);
 }

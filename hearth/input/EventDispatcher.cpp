@@ -113,7 +113,7 @@ struct EventDispatcher::Impl {
         return result;
     }
 
-    void dispatchTouches(Phase phase, const std::vector<Touch*>& touches);
+    void dispatchTouches(Phase phase, const std::vector<Touch*>& batch);
     void dispatchKey(KeyCode key, bool pressed);
 };
 
@@ -129,13 +129,13 @@ void dropClaim(std::vector<int>& ids, int id) {
 
 }  // namespace
 
-void EventDispatcher::Impl::dispatchTouches(Phase phase, const std::vector<Touch*>& touches) {
+void EventDispatcher::Impl::dispatchTouches(Phase phase, const std::vector<Touch*>& batch) {
     // The order is taken once, before any callback can change the tree.
     const DrawOrder order(Director::getInstance()->getRunningScene());
     const auto oneByOne = ordered(EventListener::Type::TouchOneByOne, order);
     const auto allAtOnce = ordered(EventListener::Type::TouchAllAtOnce, order);
-    std::vector<Touch*> remaining = touches;
-    for (Touch* touch : touches) {
+    std::vector<Touch*> remaining = batch;
+    for (Touch* touch : batch) {
         const int id = touch->getID();
         if (phase == Phase::Began) {
             // A new finger with a reused id owes nothing to earlier claims.

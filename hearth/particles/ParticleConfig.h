@@ -50,7 +50,9 @@ struct ParticleConfig {
     float rotatePerSecond = 0.0f, rotatePerSecondVariance = 0.0f;
 
     /// Particles per second: the emitter keeps maxParticles alive at once.
-    float emissionRate() const { return lifespan > 0.0f ? maxParticles / lifespan : 0.0f; }
+    float emissionRate() const {
+        return lifespan > 0.0f ? static_cast<float>(maxParticles) / lifespan : 0.0f;
+    }
 
     /// Reads an emitter; false with the reason in `error` when a needed number is missing
     /// or out of range. sourcePositionx/y are ignored: the node's position places the emitter.

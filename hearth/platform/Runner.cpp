@@ -263,12 +263,12 @@ int Runner::Session::loopWindow() {
         if (reachedEnd(false))
             return kRunOk;
         const Uint64 start = SDL_GetPerformanceCounter();
-        const double dt = std::min((start - last) / frequency, kMaxFrameSeconds);
+        const double dt = std::min(static_cast<double>(start - last) / frequency, kMaxFrameSeconds);
         last = start;
         director->mainLoop(static_cast<float>(dt));
         frameDone();
         // Vsync usually did the waiting already; without it, sleep out the interval.
-        const double spent = (SDL_GetPerformanceCounter() - start) / frequency;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
         const double left = director->getAnimationInterval() - spent;
         if (left > 0.002)
             SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));

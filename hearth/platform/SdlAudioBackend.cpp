@@ -21,7 +21,7 @@ int toMixer(float volume) {
 }  // namespace
 
 SdlAudioBackend::~SdlAudioBackend() {
-    close();
+    SdlAudioBackend::close();
 }
 
 bool SdlAudioBackend::open() {

@@ -133,8 +133,8 @@ void SdlRenderer::render(const DrawList& list, const Size& designSize) {
 
     // Stretch: each axis scaled on its own so the design area fills the output; GL y is up,
     // SDL's is down.
-    const float sx = designSize.width > 0 ? w / designSize.width : 1.0f;
-    const float sy = designSize.height > 0 ? h / designSize.height : 1.0f;
+    const float sx = designSize.width > 0 ? static_cast<float>(w) / designSize.width : 1.0f;
+    const float sy = designSize.height > 0 ? static_cast<float>(h) / designSize.height : 1.0f;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     const auto& quads = list.quads;

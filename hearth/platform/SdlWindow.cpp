@@ -34,7 +34,7 @@ SdlWindow* SdlWindow::create(const std::string& title, int width, int height, bo
 }
 
 SdlWindow::~SdlWindow() {
-    end();
+    SdlWindow::end();
 }
 
 void SdlWindow::end() {

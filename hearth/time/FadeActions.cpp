@@ -31,7 +31,8 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float t) {
-    const float value = static_cast<float>(start_) + (static_cast<float>(end_) - start_) * t;
+    const float value =
+        static_cast<float>(start_) + (static_cast<float>(end_) - static_cast<float>(start_)) * t;
     // Easing may overshoot; opacity cannot.
     const float clamped = std::fmin(255.0f, std::fmax(0.0f, std::round(value)));
     target_->setOpacity(t == 1.0f ? end_ : static_cast<std::uint8_t>(clamped));

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         NetworkCase{"AppLovinEmptyThenAdMob", true, false, true, true, 1, 1, 0, true, true},
         NetworkCase{"AppLovinMissingNoAdMob", false, false, false, true, 0, 0, 1, false, false},
         NetworkCase{"NoNetworkAtAll", false, false, false, false, 0, 0, 0, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(CommanBridgeTest, NoNetworkStillCountsTowardsThePopup) {
     for (int request = 1; request <= 3; ++request)
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"ContactMailOpens", true, true, true, {kMail}, true},
                       LinkCase{"ContactFallsBackToStore", true, false, true, {kMail, kStore}, true},
                       LinkCase{"ContactBothFail", true, false, false, {kMail, kStore}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // --- banner ---------------------------------------------------------------------------------
 

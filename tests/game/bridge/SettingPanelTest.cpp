@@ -69,7 +69,7 @@ TEST_F(SettingPanelTest, FanOpensOverThreeTenthsAndItsButtonsWaitEightTenths) {
     const float w = button(1)->getContentSize().width;
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(button(i)->isVisible());
-        EXPECT_FLOAT_EQ(button(i)->getPositionX(), 388 + i * 1.2f * w) << i;
+        EXPECT_FLOAT_EQ(button(i)->getPositionX(), 388 + static_cast<float>(i) * 1.2f * w) << i;
         EXPECT_FLOAT_EQ(button(i)->getPositionY(), 505);
     }
     // Still disabled: the music switch ignores the tap.

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, SoundActionCut,
                                            CutCase{"StoppedDuringTheClip", 8.5, 7.5, 8.5},
                                            CutCase{"StoppedDuringTheDelay", 3.0, std::nullopt,
                                                    std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(SoundActionTest, ReverseAndClonePlayTheSameClip) {
     SoundAction* original = SoundAction::create("Appri_vocal_5.mp3", 2.0f);

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return helper->full_particle;
                                 },
                                 {"cheer.mp3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(HelperTest, BurstWithNoDelayComesOnTheNextFrame) {
     helper->parti_main({10, 10}, 0.0f);

@@ -58,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SmokeCase{"SplashScreen", &SplashScreen::createScene, "Main_Scrren"},
                       SmokeCase{"Main_Scrren", &Main_Scrren::createScene, "Main_Scrren"},
                       SmokeCase{"LevelScreen", &LevelScreen::createScene, "LevelScreen"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

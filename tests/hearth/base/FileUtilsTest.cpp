@@ -118,7 +118,8 @@ TEST_F(FileUtilsTest, FailedWriteLeavesTheOldFileWholeAndNoTemp) {
     ASSERT_TRUE(FileUtils::writeFileAtomically(path, old));
     {
         testing_support::FileSizeLimit limit(4096);  // the disk fills up part-way through
-        EXPECT_FALSE(FileUtils::writeFileAtomically(path, std::string(64 * 1024, 'n')));
+        EXPECT_FALSE(
+            FileUtils::writeFileAtomically(path, std::string(std::size_t{64} * 1024, 'n')));
     }
     std::string text;
     ASSERT_TRUE(FileUtils::readFile(path, text));

@@ -38,9 +38,10 @@ TEST(Random, UnitFloatsStayInRangeAndSpreadEvenly) {
         ASSERT_LT(s, 1.0f);
         ++signedUnit[static_cast<int>((s + 1.0f) / 2.0f * kBuckets)];
     }
+    constexpr double kPerBucket = static_cast<double>(kDraws) / kBuckets;
     for (int b = 0; b < kBuckets; ++b) {
-        EXPECT_NEAR(unit[b], kDraws / kBuckets, kDraws / kBuckets / 20) << b;
-        EXPECT_NEAR(signedUnit[b], kDraws / kBuckets, kDraws / kBuckets / 20) << b;
+        EXPECT_NEAR(unit[b], kPerBucket, kPerBucket / 20) << b;
+        EXPECT_NEAR(signedUnit[b], kPerBucket, kPerBucket / 20) << b;
     }
     Random::seedFromOs();
 }

@@ -68,7 +68,7 @@ TEST(RefPtr, HoldsOneReferenceAcrossCopiesAndMoves) {
         RefPtr<Probe> b = a;
         EXPECT_EQ(object->getReferenceCount(), 2u);
         RefPtr<Probe> c = std::move(a);
-        EXPECT_FALSE(a);
+        EXPECT_FALSE(a);  // NOLINT(bugprone-use-after-move): the moved-from pointer is empty
         EXPECT_EQ(object->getReferenceCount(), 2u);
         b.reset();
         EXPECT_EQ(deaths, 0);

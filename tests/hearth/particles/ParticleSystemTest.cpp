@@ -29,6 +29,7 @@ protected:
     void TearDown() override { resetEngineForTests(); }
 
     static void run(ParticleSystem* system, float seconds) {
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): frames until `seconds`
         for (float t = 0; t < seconds - 1e-4f; t += kFrame) {
             system->update(kFrame);
         }

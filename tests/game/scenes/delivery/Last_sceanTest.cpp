@@ -210,7 +210,7 @@ TEST_F(Last_sceanTest, FourDeliveriesInOrderWithRidesStopsHandOversHintsAndLocks
             EXPECT_EQ(scene->street_layer->getPositionY(), 0);
             // Three turns of 2.3 s each: the wheels have stopped by now.
             for (const Sprite* tyre : {scene->right_tyre, scene->left_tyre}) {
-                EXPECT_NEAR(tyre->getRotation(), 1080.0f * rides, 0.1);
+                EXPECT_NEAR(tyre->getRotation(), 1080.0f * static_cast<float>(rides), 0.1);
                 EXPECT_EQ(tyre->getNumberOfRunningActions(), 0u);
             }
         } else {

@@ -418,7 +418,8 @@ TEST_F(Scooter_washTest, RinsingAllEndsWithTheNextButtonAndPraise) {
 }
 
 TEST_F(Scooter_washTest, TouchesOutOfTurnDoNothing) {
-    const auto nothingHappens = [&](const char* when, std::vector<int> dimButtons, int strokes) {
+    const auto nothingHappens = [&](const char* when, const std::vector<int>& dimButtons,
+                                    int strokes) {
         SCOPED_TRACE(when);
         const double since = h.time();
         const auto before = h.audio().effects().size();

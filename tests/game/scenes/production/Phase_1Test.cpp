@@ -145,7 +145,8 @@ protected:
         Vec2 a = scene->convertToNodeSpace(from);
         for (const Vec2& b : path) {
             for (int i = 1; i <= framesPerLeg; ++i) {
-                h.move(onScreen(a + (b - a) * (static_cast<float>(i) / framesPerLeg)));
+                h.move(onScreen(
+                    a + (b - a) * (static_cast<float>(i) / static_cast<float>(framesPerLeg))));
                 if (droppedAt < 0 && scene->step != before)
                     droppedAt = h.time();
                 h.step();

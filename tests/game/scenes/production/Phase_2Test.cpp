@@ -119,7 +119,8 @@ protected:
         Vec2 a = scene->convertToNodeSpace(from);
         for (const Vec2& b : path) {
             for (int i = 1; i <= framesPerLeg; ++i) {
-                h.move(onScreen(a + (b - a) * (static_cast<float>(i) / framesPerLeg)));
+                h.move(onScreen(
+                    a + (b - a) * (static_cast<float>(i) / static_cast<float>(framesPerLeg))));
                 if (pouredAt < 0 && scene->step != before)
                     pouredAt = h.time();
                 h.step();

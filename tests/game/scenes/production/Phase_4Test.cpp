@@ -46,7 +46,8 @@ protected:
         Vec2 a = scene->convertToNodeSpace(from);
         for (const Vec2& b : path) {
             for (int i = 1; i <= framesPerLeg; ++i) {
-                h.move(onScreen(a + (b - a) * (static_cast<float>(i) / framesPerLeg)));
+                h.move(onScreen(
+                    a + (b - a) * (static_cast<float>(i) / static_cast<float>(framesPerLeg))));
                 if (carrying && droppedAt < 0 && scene->drag_plate == 0)
                     droppedAt = h.time();
                 h.step();

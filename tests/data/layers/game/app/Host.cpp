@@ -1,0 +1,2 @@
+// Crossing: the game includes a program.
+#include "desktop/DesktopHost.h"

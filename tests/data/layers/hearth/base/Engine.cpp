@@ -1,0 +1,2 @@
+// Crossing: the engine includes the game.
+#include "game/app/Globals.h"

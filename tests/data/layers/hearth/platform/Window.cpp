@@ -1,0 +1,3 @@
+// Allowed: the platform includes SDL.
+#include <SDL.h>
+#include "hearth/base/Log.h"

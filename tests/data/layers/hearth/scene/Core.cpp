@@ -1,0 +1,2 @@
+// Crossing: the core includes SDL.
+#include <SDL.h>
