@@ -12,7 +12,7 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-PROGRAMS = ("desktop/", "web/", "jvm/")
+PROGRAMS = ("desktop/", "host/", "web/", "jvm/")
 GAME_LAYERS = ["game/app/", "game/bridge/", "game/frame/", "game/scenes/"]
 SCENE_FOLDERS = ("game/scenes/front/", "game/scenes/production/", "game/scenes/delivery/")
 
