@@ -89,6 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"cheer.mp3"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+TEST_F(HelperTest, TheHintHandIsDrawnAboveBothBursts) {
+    helper->parti_main(Vec2(300, 300), 0.0f);
+    helper->parti_full_main(0.0f);
+    h.step();
+    const int hand = helper->hint_hand->getLocalZOrder();
+    EXPECT_GT(hand, helper->burst_particle->getLocalZOrder());
+    EXPECT_GT(hand, helper->full_particle->getLocalZOrder());
+    // All three are the helper's own children, so the order of z decides the drawing order.
+    EXPECT_EQ(helper->hint_hand->getParent(), helper);
+    EXPECT_EQ(helper->burst_particle->getParent(), helper);
+    EXPECT_EQ(helper->full_particle->getParent(), helper);
+}
+
 TEST_F(HelperTest, BurstWithNoDelayComesOnTheNextFrame) {
     helper->parti_main({10, 10}, 0.0f);
     EXPECT_TRUE(h.effectsPlayed().empty());

@@ -278,11 +278,14 @@ TEST_F(Phase_1Test, DropNeedsTheBoxToReachTheDropRectangle) {
         Vec2 via, at;
         bool drops;
     };
-    // Round the rectangle (569..619 x 303..353) so that only the last point can touch it.
+    // Round the rectangle (569..619 x 303..353) so that only the last point can touch it: one
+    // unit short of each of its four edges misses, touching an edge drops.
     const Stop stops[] = {
-        {{569 - halfW - 1, 700}, {569 - halfW - 1, 328}, false},  // one unit left of it
-        {{594, 700}, {594, 353 + halfH + 1}, false},              // one unit above it
-        {{594, 700}, {594, 353 + halfH}, true},                   // the edges count
+        {.via = {569 - halfW - 1, 700}, .at = {569 - halfW - 1, 328}, .drops = false},   // left
+        {.via = {619 + halfW + 1, 700}, .at = {619 + halfW + 1, 328}, .drops = false},   // right
+        {.via = {1000, 303 - halfH - 1}, .at = {594, 303 - halfH - 1}, .drops = false},  // below
+        {.via = {594, 700}, .at = {594, 353 + halfH + 1}, .drops = false},               // above
+        {.via = {594, 700}, .at = {594, 353 + halfH}, .drops = true},
     };
     for (const Stop& stop : stops) {
         SCOPED_TRACE(stop.at.x);
@@ -292,6 +295,34 @@ TEST_F(Phase_1Test, DropNeedsTheBoxToReachTheDropRectangle) {
         if (!stop.drops) {
             EXPECT_EQ(scene->flour_bag->getPosition(), Vec2(1000, 353));
         }
+    }
+}
+
+TEST_F(Phase_1Test, EachPourHoldsItsTiltForItsOwnTime) {
+    // The bags hold their tilt 2.25 s, the milk bottle 1.45 s; each then turns back in 0.25 s.
+    struct Hold {
+        const char* image;
+        float seconds;
+    };
+    const Hold holds[] = {{.image = "Phase_1_flour_bag.png", .seconds = 2.25f},
+                          {.image = "Pase_1_sugar_bag.png", .seconds = 2.25f},
+                          {.image = "Pase_1_salt_bag.png", .seconds = 2.25f},
+                          {.image = "phase_1_milk_bottle_1.png", .seconds = 1.45f}};
+    settle();
+    for (const Drop& d : kDrops) {
+        SCOPED_TRACE(d.image);
+        const double at = carryImage(d.image, kBowl);
+        ASSERT_GE(at, 0);
+        for (const Hold& hold : holds) {
+            if (std::string(hold.image) != d.image)
+                continue;
+            const Sprite* carried = scene->*d.carried;
+            h.advance(at + 0.25 + hold.seconds - 3 * Harness::kFrame - h.time());
+            EXPECT_FLOAT_EQ(carried->getRotation(), d.tilt) << "still pouring";
+            h.advance(at + 0.5 + hold.seconds + 3 * Harness::kFrame - h.time());
+            EXPECT_FLOAT_EQ(carried->getRotation(), 0) << "turned back";
+        }
+        h.advance(at + d.lock - h.time());
     }
 }
 
