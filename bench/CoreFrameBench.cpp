@@ -48,7 +48,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     int timerFires = 0;
     buildBusyScene(timerFires);
     hearth::Director* d = hearth::Director::getInstance();
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+    for (auto _ : state) {
         d->mainLoop(1.0f / 60.0f);
     }
     benchmark::DoNotOptimize(timerFires);

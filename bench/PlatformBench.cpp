@@ -60,7 +60,7 @@ void BM_HeadlessTenMinutes(benchmark::State& state) {
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     double wall = 0;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+    for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
         int status = -1;
@@ -118,7 +118,7 @@ void BM_SoftwareFullFrame(benchmark::State& state) {
                                   250.0f + static_cast<float>(i * 53 % 200), 40, 40,
                                   hearth::BlendMode::Additive));
     }
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+    for (auto _ : state) {
         renderer->render(list, hearth::Size(1024, 768));
     }
     state.counters["quads"] = static_cast<double>(list.quads.size());
