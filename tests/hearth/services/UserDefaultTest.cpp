@@ -237,7 +237,8 @@ TEST_F(UserDefaultTest, BadValuesAreDroppedAndEveryGoodKeyKept) {
 
         // Saved again at once: a kill right now loses nothing, and the next launch is quiet.
         Log::clear();
-        EXPECT_EQ(relaunch()->entries(), ud->entries());
+        const auto kept = ud->entries();
+        EXPECT_EQ(relaunch()->entries(), kept);
         EXPECT_EQ(Log::problemCount(), 0);
     }
 
