@@ -25,6 +25,10 @@ nlohmann::json size(const hearth::Size& s) {
 }  // namespace
 
 nlohmann::json gameDump(StandInHost& host) {
+    return gameDump(host.admob().dumpState(), host.dumpState());
+}
+
+nlohmann::json gameDump(const nlohmann::json& admob, const nlohmann::json& host) {
     return {{"screenSize", size(screenSize)},
             {"CurscreenSize", size(CurscreenSize)},
             {"which_pizza", which_pizza},
@@ -36,6 +40,6 @@ nlohmann::json gameDump(StandInHost& host) {
             {"isFullAdDisplay", isFullAdDisplay},
             {"viewScaleRatio", num(viewScaleRatio)},
             {"fullAdCounter", CommanBridge::getInstance()->fullAdCounter},
-            {"admob", host.admob().dumpState()},
-            {"host", host.dumpState()}};
+            {"admob", admob},
+            {"host", host}};
 }

@@ -7,3 +7,6 @@
 class StandInHost;
 
 nlohmann::json gameDump(StandInHost& host);
+/// The same with the AdMob stand-in's and the host's parts given, for a host that keeps its
+/// state elsewhere (the JVM's).
+nlohmann::json gameDump(const nlohmann::json& admob, const nlohmann::json& host);

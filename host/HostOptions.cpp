@@ -1,6 +1,7 @@
 #include "host/HostOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +34,10 @@ bool parsePixels(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc() && ptr == end && out >= 0 && out <= kMaxBannerPx;
+}
+
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
 }
 
 bool parsePlacements(const std::string& text, std::set<std::string>& out) {
@@ -104,4 +109,28 @@ bool parseHostOptions(const std::vector<std::string>& flags, HostOptions& o, std
         }
     }
     return true;
+}
+
+hearth::UrlOpener::Handler headlessUrlOpener(HostOptions::OpenUrl mode) {
+    return [mode](const std::string& url) {
+        const bool mail = startsWith(url, "mailto:");
+        if (!mail && !startsWith(url, "https://") && !startsWith(url, "http://"))
+            return false;
+        switch (mode) {
+            case HostOptions::OpenUrl::Ok:
+                return true;
+            case HostOptions::OpenUrl::Fail:
+                return false;
+            case HostOptions::OpenUrl::MailFail:
+                return !mail;
+        }
+        return false;
+    };
+}
+
+bool parseBannerHeight(const std::string& text, float& heightPx) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, heightPx);
+    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(heightPx) &&
+           heightPx >= 0.0f;
 }

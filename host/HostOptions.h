@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "hearth/services/UrlOpener.h"
+
 struct HostOptions {
     enum class AppLovin { None, Shown, Missing };
     enum class OpenUrl { Ok, Fail, MailFail };
@@ -32,3 +34,11 @@ bool parseHostOptions(const std::vector<std::string>& flags, HostOptions& option
 
 /// The keys, "applovin, startapp, ...", for usage messages.
 std::string hostOptionsSummary();
+
+/// Headless no link leaves the process: whether one "opened" is what `mode` says. Only web and
+/// mail links ever open, as in a window.
+hearth::UrlOpener::Handler headlessUrlOpener(HostOptions::OpenUrl mode);
+
+/// A host banner height as a script's `host resetviewscale PIXELS` gives it: a finite number of
+/// pixels, not negative. False for anything else.
+bool parseBannerHeight(const std::string& text, float& heightPx);

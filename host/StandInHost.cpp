@@ -1,8 +1,5 @@
 #include "host/StandInHost.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "game/app/Globals.h"
 #include "game/app/ProductConfig.h"
 #include "game/bridge/NativeEntryPoints.h"
@@ -15,39 +12,6 @@
 
 using hearth::HostValue;
 
-namespace {
-
-bool startsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
-
-/// Headless, no link leaves the process; whether it "opened" is what the flags say. Only web
-/// and mail links ever open, as in a window.
-hearth::UrlOpener::Handler headlessOpener(HostOptions::OpenUrl mode) {
-    return [mode](const std::string& url) {
-        const bool mail = startsWith(url, "mailto:");
-        if (!mail && !startsWith(url, "https://") && !startsWith(url, "http://"))
-            return false;
-        switch (mode) {
-            case HostOptions::OpenUrl::Ok:
-                return true;
-            case HostOptions::OpenUrl::Fail:
-                return false;
-            case HostOptions::OpenUrl::MailFail:
-                return !mail;
-        }
-        return false;
-    };
-}
-
-bool parseHeight(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0f;
-}
-
-}  // namespace
-
 StandInHost::~StandInHost() {
     shutdown();
 }
@@ -57,7 +21,7 @@ void StandInHost::registerEntries(hearth::RunnerCore& runner) {
     runner.registerHostEntry("initStartApp", [this](const std::string&) { askForSdkIds(); });
     runner.registerHostEntry("resetviewscale", [](const std::string& arg) {
         float heightPx = 0.0f;
-        if (!parseHeight(arg, heightPx)) {
+        if (!parseBannerHeight(arg, heightPx)) {
             hearth::logWarning("host resetviewscale: '%s' is not a banner height in pixels",
                                arg.c_str());
             return;
@@ -93,7 +57,7 @@ bool StandInHost::configure(const hearth::RunOptions& runOptions, std::string& e
     // In a window the runner's opener stays: SDL hands the link to xdg-open as its one
     // argument, with no shell in between.
     if (headless_)
-        hearth::UrlOpener::getInstance()->setHandler(headlessOpener(options_.openUrl));
+        hearth::UrlOpener::getInstance()->setHandler(headlessUrlOpener(options_.openUrl));
     askForSdkIds();
     return true;
 }

@@ -46,13 +46,7 @@ std::optional<HostMethodHandle> HostRegistry::lookupStaticMethod(const std::stri
         it != index_.end() && methods_[it->second].fn) {
         handle = it->second;
     }
-    records_.push_back(HostCallRecord{GameClock::now(),
-                                      HostCallRecord::Kind::Lookup,
-                                      classPath,
-                                      name,
-                                      signature,
-                                      {},
-                                      handle.has_value()});
+    recordLookup(classPath, name, signature, handle.has_value());
     return handle;
 }
 
@@ -61,9 +55,20 @@ HostValue HostRegistry::callStatic(HostMethodHandle method, const std::vector<Ho
     // Copy: the function may register methods and so move methods_.
     const Method m = methods_[method];
     HEARTH_ASSERT(m.fn, "host call to a method that was unregistered after its lookup");
-    records_.push_back(HostCallRecord{GameClock::now(), HostCallRecord::Kind::Call, m.classPath,
-                                      m.name, m.signature, args, true});
+    recordCall(m.classPath, m.name, m.signature, args);
     return m.fn(args);
+}
+
+void HostRegistry::recordLookup(const std::string& classPath, const std::string& name,
+                                const std::string& signature, bool found) {
+    records_.push_back(HostCallRecord{
+        GameClock::now(), HostCallRecord::Kind::Lookup, classPath, name, signature, {}, found});
+}
+
+void HostRegistry::recordCall(const std::string& classPath, const std::string& name,
+                              const std::string& signature, const std::vector<HostValue>& args) {
+    records_.push_back(HostCallRecord{GameClock::now(), HostCallRecord::Kind::Call, classPath, name,
+                                      signature, args, true});
 }
 
 std::vector<HostCallRecord> HostRegistry::calls(const std::string& method) const {

@@ -1,6 +1,7 @@
 /// The in-process host runtime: static methods registered as functions by class path, name
 /// and signature (the desktop host and tests fill it). Records every lookup and call with its
-/// game time. Process-wide, main thread.
+/// game time, its own and those of another runtime (the JVM's), which dumps read. Process-wide,
+/// main thread.
 #pragma once
 
 #include <functional>
@@ -40,6 +41,13 @@ public:
                                                        const std::string& name,
                                                        const std::string& signature) override;
     HostValue callStatic(HostMethodHandle method, const std::vector<HostValue>& args) override;
+
+    /// A lookup or a call that another runtime answered, recorded as this registry records its
+    /// own, so that dumps read alike whichever runtime is behind JniHelper.
+    void recordLookup(const std::string& classPath, const std::string& name,
+                      const std::string& signature, bool found);
+    void recordCall(const std::string& classPath, const std::string& name,
+                    const std::string& signature, const std::vector<HostValue>& args);
 
     const std::vector<HostCallRecord>& records() const { return records_; }
     /// Only the calls, optionally only those of one method name.
