@@ -6,7 +6,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config clang-format clang clang-
           libclang-rt-14-dev python3
           libgtest-dev libgmock-dev libbenchmark-dev libtinyxml2-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
-          xvfb xauth)
+          xvfb xauth openjdk-17-jdk-headless)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
