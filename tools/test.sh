@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 tools/deps.sh
 
 echo "== format check"
-files=$(git ls-files '*.cpp' '*.h' | grep -E '^(hearth|game|host|desktop|web|tests|bench)/' || true)
+files=$(git ls-files '*.cpp' '*.h' | grep -E '^(hearth|game|host|desktop|jvm|web|tests|bench)/' || true)
 if [ -n "$files" ]; then
     # shellcheck disable=SC2086
     clang-format --dry-run --Werror $files
@@ -23,7 +23,7 @@ for preset in dev asan; do
     ctest --preset "$preset" -j "$jobs"
     if [ "$preset" = dev ]; then
         echo "== clang-tidy"
-        run-clang-tidy -quiet -j "$jobs" -p build/dev "$PWD/(hearth|game|host|desktop|tests|bench)/" \
+        run-clang-tidy -quiet -j "$jobs" -p build/dev "$PWD/(hearth|game|host|desktop|jvm|tests|bench)/" \
             > build/dev/clang-tidy.log 2>&1 || { grep -E "(warning|error):" build/dev/clang-tidy.log; exit 1; }
     fi
 done
