@@ -3,7 +3,7 @@
 // icons that go on them. Shared by the overlay, title and selection screens
 // so every button in the game looks like one family.
 
-import { outline, lighten, n, text } from './ctx.mjs';
+import { outline, lighten, n, text, SQUEEZE, unsqueeze } from './ctx.mjs';
 
 /** White icon paint with the soft outline, drawn twice (outline under fill). */
 function paint(shape, fill = '#ffffff', line = '#5a3a22', width = 4) {
@@ -126,4 +126,20 @@ export function pillButton(w, h, fill, label, opts = {}) {
     iconPart +
     text(label, tx, y + bh / 2 + fontSize * 0.36, fontSize, { fill: '#ffffff', stroke: '#5a3a22', strokeWidth: Math.max(3, fontSize * 0.14) })
   );
+}
+
+/**
+ * The same buttons for a layer squeezed horizontally by SQUEEZE: drawn
+ * 1/SQUEEZE wider within the same w x h picture (so a tap box or a fan step
+ * that uses the picture's size stays as it is) and SQUEEZE as tall, so that
+ * on screen they come out round, at SQUEEZE of their size.
+ */
+export function squeezedRoundButton(size, fill, icon, opts = {}) {
+  const s = size * SQUEEZE;
+  return `<g transform="translate(0 ${n((size - s) / 2)})">${unsqueeze(roundButton(s, fill, icon, opts), 0)}</g>`;
+}
+
+/** A pill button that fills w x h on a squeezed layer: round ends and upright lettering on screen. */
+export function squeezedPillButton(w, h, fill, label, opts = {}) {
+  return unsqueeze(pillButton(w * SQUEEZE, h, fill, label, opts), 0);
 }

@@ -147,6 +147,17 @@ export function text(str, x, y, size, opts = {}) {
   );
 }
 
+/**
+ * Most scenes squeeze their layer horizontally by this much about the screen's
+ * middle, so a picture shown only there is drawn 1/SQUEEZE wider to look right.
+ */
+export const SQUEEZE = 0.85;
+
+/** `inner` stretched 1/SQUEEZE horizontally about x = cx (SVG units): round after the squeeze. */
+export function unsqueeze(inner, cx) {
+  return `<g transform="translate(${n(cx)} 0) scale(${n(1 / SQUEEZE)} 1) translate(${n(-cx)} 0)">${inner}</g>`;
+}
+
 /** Rounded rectangle with the house outline (stroke defaults to outline(fill)). */
 export function rrect(x, y, w, h, r, fill, opts = {}) {
   const stroke = opts.stroke ?? outline(fill);
@@ -245,7 +256,7 @@ export function makePlace() {
 export const place = makePlace();
 
 export function makeCtx() {
-  return { svg, emoji, hasEmoji, place: makePlace(), text, palette, outline, lighten, mix, rand, esc, n, rrect, circle };
+  return { svg, emoji, hasEmoji, place: makePlace(), text, palette, outline, lighten, mix, rand, esc, n, rrect, circle, unsqueeze, SQUEEZE };
 }
 
 export default makeCtx;
