@@ -4,7 +4,7 @@
 //   pizzas:              rest at x 260 and 830, y 522 and 188
 // With the layer squeezed to 0.85 the screen shows design x -90 .. 1114.
 
-import { roundButton } from '../../lib/buttons.mjs';
+import { squeezedRoundButton } from '../../lib/buttons.mjs';
 import { drawPizza, PIZZAS } from '../../lib/pizza.mjs';
 import { n } from '../../lib/ctx.mjs';
 
@@ -139,8 +139,8 @@ export function levelScreen(ctx) {
     name: 'Setting_home.png',
     w: 90,
     h: 90,
-    desc: 'selection screen home button (back to the title), 90 px round, at (0, 680): shows at about x 77 on the squeezed screen',
-    svg: ctx.svg(90, 90, roundButton(90, P.basil, 'house')),
+    desc: 'selection screen home button (back to the title), 90 px picture, round on the squeezed screen, at (0, 680): shows at about x 77',
+    svg: ctx.svg(90, 90, squeezedRoundButton(90, P.basil, 'house')),
   });
   return out;
 }

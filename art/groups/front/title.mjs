@@ -1,6 +1,6 @@
 // Splash and title screen pictures.
 
-import { roundButton, pillButton } from '../../lib/buttons.mjs';
+import { squeezedRoundButton, squeezedPillButton } from '../../lib/buttons.mjs';
 import { girlStanding, girlEyesClosed, girlEyesClosedBox } from '../../lib/girl.mjs';
 import { BIKE, RIDER, TYRE, tyre, bikeBody, rider } from './scooter.mjs';
 import { n } from '../../lib/ctx.mjs';
@@ -190,29 +190,29 @@ export function titleScreen(ctx) {
       name: 'mainscreen_Play.png',
       w: 260,
       h: 120,
-      desc: 'title Play button, big red pill with a play arrow, rests at (512, 250)',
-      svg: ctx.svg(260, 120, pillButton(260, 120, P.tomato, 'Play', { icon: 'play', fontSize: 56 })),
+      desc: 'title Play button, big red pill with a play arrow, rests at (512, 250); drawn 1/0.85 wide so its ends are round on the squeezed screen',
+      svg: ctx.svg(260, 120, squeezedPillButton(260, 120, P.tomato, 'Play', { icon: 'play', fontSize: 56 })),
     },
     {
       name: 'mainscreen_Sound.png',
       w: 92,
       h: 92,
-      desc: 'title sound button (sound on), 92 px round: at (-32, 720) it shows at the left edge of the squeezed screen',
-      svg: ctx.svg(92, 92, roundButton(92, P.purple, 'speaker')),
+      desc: 'title sound button (sound on), 92 px picture, round on the squeezed screen: at (-32, 720) it shows at the left edge',
+      svg: ctx.svg(92, 92, squeezedRoundButton(92, P.purple, 'speaker')),
     },
     {
       name: 'mainscreen_Sound_off.png',
       w: 92,
       h: 92,
-      desc: 'title sound button (sound off, grey with a red cross), 92 px round',
-      svg: ctx.svg(92, 92, roundButton(92, '#a39a92', 'speakerOff')),
+      desc: 'title sound button (sound off, grey with a red cross), 92 px picture, round on the squeezed screen',
+      svg: ctx.svg(92, 92, squeezedRoundButton(92, '#a39a92', 'speakerOff')),
     },
     {
       name: 'mainscreen_More.png',
       w: 92,
       h: 92,
-      desc: 'title More games button, 92 px round, at (-32, 620): 8 px below the sound button',
-      svg: ctx.svg(92, 92, roundButton(92, P.orange, 'games')),
+      desc: 'title More games button, 92 px picture, round on the squeezed screen, at (-32, 620): below the sound button',
+      svg: ctx.svg(92, 92, squeezedRoundButton(92, P.orange, 'games')),
     },
     {
       name: 'MS_bike_tyre.png',
