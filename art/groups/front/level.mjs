@@ -6,12 +6,16 @@
 
 import { squeezedRoundButton } from '../../lib/buttons.mjs';
 import { drawPizza, PIZZAS } from '../../lib/pizza.mjs';
-import { n } from '../../lib/ctx.mjs';
+import { n, SQUEEZE } from '../../lib/ctx.mjs';
 
 const STRETCH = 1.3; // the belt frame pictures are stretched this much horizontally
 // 1024 px x 1.3 = 1331 units from x -88: to 1243, past the right edge (1114).
 const FRAME_W = 1024;
-const FRAME_H = 170; // the surface (centre 85 units higher) hides the top 25 px
+// The lower frame is centred at y 76, so it may be at most 152 tall to end on
+// the screen's bottom edge; the surface (centre 88 units higher) hides its top
+// 16 px. The frame is laid out 170 tall and drawn FRAME_V of that.
+const FRAME_H = 152;
+const FRAME_V = FRAME_H / 170;
 // The surface moves 712 units left, so its right end (-800 + w) must still pass 1114.
 const BELT_W = 2048;
 const BELT_H = 56;
@@ -21,10 +25,15 @@ export const PIZZA_RX = 142;
 export const PIZZA_RY = 70;
 export const PIZZA_CY = PIZZA_H - 80; // pizza centre 80 px above the picture's bottom edge
 
-/** A round shape that comes out round after the 1.3 horizontal stretch. */
+/** The x radius (in the 170-high layout) of a shape that is round on screen after the frame's squash, the stretch and the squeeze. */
+const roundRx = (r) => (r * FRAME_V) / (STRETCH * SQUEEZE);
+
 function rivet(x, y, r, fill, line) {
-  return `<ellipse cx="${n(x)}" cy="${n(y)}" rx="${n(r / STRETCH)}" ry="${n(r)}" fill="${fill}" stroke="${line}" stroke-width="2"/>`;
+  return `<ellipse cx="${n(x)}" cy="${n(y)}" rx="${n(roundRx(r))}" ry="${n(r)}" fill="${fill}" stroke="${line}" stroke-width="2"/>`;
 }
+
+/** A 170-high layout drawn into the FRAME_H picture. */
+const squashed = (inner) => `<g transform="scale(1 ${n(FRAME_V)})">${inner}</g>`;
 
 function frame(ctx) {
   const P = ctx.palette;
@@ -40,7 +49,7 @@ function frame(ctx) {
     p.push(rivet(x, 72, 5, P.steelLight, P.steelDark));
     p.push(rivet(x, 155, 4.5, P.steel, ctx.outline(P.steelDark)));
   }
-  return p.join('');
+  return squashed(p.join(''));
 }
 
 function chain(ctx) {
@@ -50,11 +59,11 @@ function chain(ctx) {
   p.push(`<rect x="-10" y="30" width="${FRAME_W + 20}" height="52" rx="26" fill="none" stroke="#4a4e55" stroke-width="10"/>`);
   p.push(`<rect x="-10" y="30" width="${FRAME_W + 20}" height="52" rx="26" fill="none" stroke="#7a7f87" stroke-width="4" stroke-dasharray="8 6"/>`);
   for (let x = 40; x < FRAME_W; x += 96) {
-    p.push(`<ellipse cx="${x}" cy="56" rx="${n(24 / STRETCH)}" ry="24" fill="#5b5f66" stroke="#3a3d42" stroke-width="3"/>`);
-    p.push(`<ellipse cx="${x}" cy="56" rx="${n(14 / STRETCH)}" ry="14" fill="${P.steelLight}" stroke="${P.steelDark}" stroke-width="2"/>`);
-    p.push(`<ellipse cx="${x}" cy="56" rx="${n(5 / STRETCH)}" ry="5" fill="${P.steelDark}"/>`);
+    p.push(`<ellipse cx="${x}" cy="56" rx="${n(roundRx(24))}" ry="24" fill="#5b5f66" stroke="#3a3d42" stroke-width="3"/>`);
+    p.push(`<ellipse cx="${x}" cy="56" rx="${n(roundRx(14))}" ry="14" fill="${P.steelLight}" stroke="${P.steelDark}" stroke-width="2"/>`);
+    p.push(`<ellipse cx="${x}" cy="56" rx="${n(roundRx(5))}" ry="5" fill="${P.steelDark}"/>`);
   }
-  return p.join('');
+  return squashed(p.join(''));
 }
 
 function belt(ctx) {
@@ -108,14 +117,14 @@ export function levelScreen(ctx) {
       name: 'Level_belt_back.png',
       w: FRAME_W,
       h: FRAME_H,
-      desc: 'selection conveyor frame, stretched 1.3 wide from x -88 (covers to 1243); the belt surface hides its top 25 px',
+      desc: 'selection conveyor frame, stretched 1.3 wide from x -88 (covers to 1243), 152 tall so the lower one at y 76 ends on the screen\'s bottom edge; the belt surface hides its top 16 px',
       svg: ctx.svg(FRAME_W, FRAME_H, frame(ctx)),
     },
     {
       name: 'Level_belt_chain.png',
       w: FRAME_W,
       h: FRAME_H,
-      desc: 'selection conveyor chain and rollers over the frame, same size and place as the frame (rollers drawn narrow so the stretch makes them round)',
+      desc: 'selection conveyor chain and rollers over the frame, same size and place as the frame (rollers drawn narrow so the stretch and the squeeze make them round)',
       svg: ctx.svg(FRAME_W, FRAME_H, chain(ctx)),
     },
     {
