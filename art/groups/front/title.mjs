@@ -3,16 +3,23 @@
 import { squeezedRoundButton, squeezedPillButton } from '../../lib/buttons.mjs';
 import { girlStanding, girlEyesClosed, girlEyesClosedBox } from '../../lib/girl.mjs';
 import { BIKE, RIDER, TYRE, tyre, bikeBody, rider } from './scooter.mjs';
-import { n } from '../../lib/ctx.mjs';
+import { n, SQUEEZE, unsqueeze } from '../../lib/ctx.mjs';
 
-// The standing girl: her blink overlay goes at (148, 545) in her own space
-// (origin lower left), so her eye midpoint is drawn exactly there.
+// The standing girl: her picture is centred at (950, 159), so it spans design
+// y -161..479, and her blink overlay is its child at (148, 545) of her
+// picture (row 95). She is drawn small enough for her soles to stand on the
+// pavement (design y 98..142) at y 115 with her cap inside the picture's top,
+// and 1/0.85 wider because the title layer is squeezed. The overlay's lids
+// sit where her eyes are, above the overlay's centre.
 const GIRL_W = 296;
 const GIRL_H = 640;
-const GIRL_R = 72;
+const GIRL_R = 43;
+const GIRL_FEET_Y = 115; // design y of her soles
 const EYES_X = 148;
-const EYES_Y = GIRL_H - 545; // picture row of the eyes
-const HEAD_CY = EYES_Y - 0.1 * GIRL_R;
+const SOLES_ROW = GIRL_H - (GIRL_FEET_Y - (159 - GIRL_H / 2));
+const HEAD_CY = SOLES_ROW - (512 * GIRL_R) / 72; // girlStanding puts the soles 512 r/72 below the head centre
+const EYES_ROW = HEAD_CY + 0.1 * GIRL_R;
+const BLINK_ROW = GIRL_H - 545; // the overlay's centre in her picture
 
 const TITLE_W = 560;
 const TITLE_H = 250;
@@ -163,7 +170,8 @@ function splash(ctx) {
 
 export function titleScreen(ctx) {
   const P = ctx.palette;
-  const eb = girlEyesClosedBox(GIRL_R);
+  const lids = girlEyesClosedBox(GIRL_R);
+  const eb = { w: 2 * Math.ceil(lids.w / 2 / SQUEEZE), h: 2 * Math.ceil(lids.h / 2 + Math.abs(EYES_ROW - BLINK_ROW)) };
   return [
     {
       name: 'Default1.png',
@@ -239,15 +247,15 @@ export function titleScreen(ctx) {
       name: 'MS_Main_Girl.png',
       w: GIRL_W,
       h: GIRL_H,
-      desc: 'the delivery girl standing and waving, centred (950, 159): her legs run off the bottom of the screen; eyes centred at (148, 545) of her picture',
-      svg: ctx.svg(GIRL_W, GIRL_H, girlStanding(EYES_X, HEAD_CY, GIRL_R)),
+      desc: `the delivery girl standing and waving, centred (950, 159): her soles on the pavement at design y ${GIRL_FEET_Y}; drawn 1/0.85 wide for the squeezed title layer`,
+      svg: ctx.svg(GIRL_W, GIRL_H, unsqueeze(girlStanding(EYES_X, HEAD_CY, GIRL_R), EYES_X)),
     },
     {
       name: 'MS_Girl_EB.png',
       w: eb.w,
       h: eb.h,
-      desc: "the standing girl's closed eyes, placed at (148, 545) in her picture, exactly over her open eyes (blink)",
-      svg: ctx.svg(eb.w, eb.h, `<g transform="translate(${n(eb.w / 2 - EYES_X)} ${n(eb.h / 2 - EYES_Y)})">${girlEyesClosed(EYES_X, HEAD_CY, GIRL_R)}</g>`),
+      desc: "the standing girl's closed eyes, placed at (148, 545) in her picture: the lids lie above the centre, exactly over her open eyes (blink)",
+      svg: ctx.svg(eb.w, eb.h, unsqueeze(`<g transform="translate(${n(eb.w / 2 - EYES_X)} ${n(eb.h / 2 - BLINK_ROW)})">${girlEyesClosed(EYES_X, HEAD_CY, GIRL_R)}</g>`, eb.w / 2)),
     },
   ];
 }
