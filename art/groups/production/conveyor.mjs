@@ -8,13 +8,14 @@
 //   frame         "Roller_back_part.png" 1024 x 150 at (516, 81), x 1.2
 //                 -> y 6..156, design x -98..1130 (covers the -90..1114 the
 //                 squeezed layer shows); its top 53 px hide under the belt.
-//   wheels        "Roller_round.png" 76 x 76 at y 58 -> 20..96, just under
+//   wheels        "Roller_round.png" 90 x 76 at y 58 -> 20..96, just under
 //                 the belt's lower edge (103); in Phase 4 the stacked pairs
 //                 at y 96 and 39 overlap by 19 px, the upper one in front.
+//                 Drawn 1/0.85 wide: the squeezed layers show them round.
 // The two strips leapfrog 2048 apart, so the slat pattern repeats every
 // 64 px (2048 = 32 x 64) and the strip's two ends meet without a seam.
 
-import { outline, mix, n } from './kit.mjs';
+import { outline, mix, n, SQUEEZE, unsqueeze } from './kit.mjs';
 
 export const BELT_W = 2048;
 export const BELT_H = 130;
@@ -52,7 +53,7 @@ function beltBody(w, shift, opts = {}) {
   p.push(`<rect x="0" y="${SURFACE_H}" width="${w}" height="${BELT_H - SURFACE_H}" fill="${C.lip}"/>`);
   p.push(`<rect x="0" y="${SURFACE_H}" width="${w}" height="5" fill="${C.lipDark}"/>`);
   for (let x = -SLAT + (shift % SLAT); x < w + SLAT; x += SLAT) {
-    p.push(`<circle cx="${n(x + SLAT / 2)}" cy="${SURFACE_H + 16}" r="4.5" fill="#ffd0c4" stroke="${C.lipDark}" stroke-width="2"/>`);
+    p.push(`<ellipse cx="${n(x + SLAT / 2)}" cy="${SURFACE_H + 16}" rx="${n(4.5 / SQUEEZE)}" ry="4.5" fill="#ffd0c4" stroke="${C.lipDark}" stroke-width="2"/>`);
   }
   p.push(`<rect x="0" y="${BELT_H - 4}" width="${w}" height="4" fill="${outline(C.lip)}"/>`);
   p.push(`<rect x="0" y="0" width="${w}" height="2.5" fill="${outline(C.surface)}"/>`);
@@ -74,8 +75,8 @@ function frame(ctx, w, h, beams, legs) {
     p.push(`<rect x="${n(b.x0 + 4)}" y="${n(b.top + 8)}" width="${n(b.x1 - b.x0 - 8)}" height="7" fill="${C.frameLight}"/>`);
     p.push(`<rect x="${n(b.x0 + 4)}" y="${n(b.bottom - 14)}" width="${n(b.x1 - b.x0 - 8)}" height="8" fill="${mix(C.frame, C.frameDark, 0.45)}"/>`);
     for (let x = b.x0 + 18; x < b.x1 - 10; x += 40) {
-      // rivets drawn narrow: the frame is stretched 1.2 across the screen
-      p.push(`<ellipse cx="${n(x)}" cy="${n(b.top + 26)}" rx="3.6" ry="4.3" fill="${C.frameLight}" stroke="${C.frameDark}" stroke-width="1.6"/>`);
+      // rivets drawn for the frame's 1.2 stretch and the layer's squeeze
+      p.push(`<ellipse cx="${n(x)}" cy="${n(b.top + 26)}" rx="${n(4.3 / (1.2 * SQUEEZE))}" ry="4.3" fill="${C.frameLight}" stroke="${C.frameDark}" stroke-width="1.6"/>`);
     }
   }
   for (const l of legs) {
@@ -88,7 +89,14 @@ function frame(ctx, w, h, beams, legs) {
 /** design x -> local x of a 1024-wide frame centred at 516 and stretched 1.2 */
 const frameX = (x) => 512 + (x - 516) / 1.2;
 
+export const WHEEL = { w: 90, h: 76 };
+
+/** A wheel 76 across, widened for the squeeze into its 90 x 76 picture. */
 function wheel(ctx) {
+  return unsqueeze(`<g transform="translate(${n(WHEEL.w / 2 - 38)} 0)">${wheelFace()}</g>`, WHEEL.w / 2);
+}
+
+function wheelFace() {
   const c = 38;
   const p = [];
   p.push(`<circle cx="${c}" cy="${c}" r="35" fill="#3d444c" stroke="${outline('#3d444c')}" stroke-width="4"/>`);
@@ -124,10 +132,10 @@ export default function conveyor(ctx) {
   });
   out.push({
     name: 'Roller_round.png',
-    w: 76,
-    h: 76,
-    desc: 'conveyor wheel with red hub; 76 px so that at y 58 it sits just under the belt edge (103) and the stacked Phase 4 pairs (y 96 and 39) overlap only slightly',
-    svg: ctx.svg(76, 76, wheel(ctx)),
+    w: WHEEL.w,
+    h: WHEEL.h,
+    desc: 'conveyor wheel with red hub; 76 tall so that at y 58 it sits just under the belt edge (103) and the stacked Phase 4 pairs (y 96 and 39) overlap only slightly; 90 wide so the squeezed layers show it round',
+    svg: ctx.svg(WHEEL.w, WHEEL.h, wheel(ctx)),
   });
 
   // Phase 4: the left belt (anchor right at x 595) and, after its first run,

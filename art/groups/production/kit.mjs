@@ -6,7 +6,7 @@
 // just a crop of that scene drawing (scenePiece), so parts that the game
 // places separately line up exactly where they meet.
 
-import { outline, mix, lighten, n } from '../../lib/ctx.mjs';
+import { outline, mix, lighten, n, SQUEEZE, unsqueeze } from '../../lib/ctx.mjs';
 
 export const DH = 768;
 /** design y (up) -> SVG y (down) */
@@ -29,6 +29,20 @@ export function ell(cx, cy, rx, ry, fill, opts = {}) {
   const stroke = opts.stroke === false ? '' : opts.stroke ? `stroke="${opts.stroke}" stroke-width="${n(opts.sw ?? 4)}"` : st(fill, opts.sw ?? 4);
   const extra = opts.extra ?? '';
   return `<ellipse cx="${n(cx)}" cy="${n(Y(cy))}" rx="${n(rx)}" ry="${n(ry)}" fill="${fill}" ${stroke}${extra}/>`;
+}
+
+/** A circle at a design centre, drawn 1/SQUEEZE wide so that the squeezed layer shows it round. */
+export function disc(cx, cy, r, fill, opts = {}) {
+  return ell(cx, cy, r / SQUEEZE, r, fill, opts);
+}
+
+/**
+ * A picture's own drawing (w x h, y down) for a squeezed layer that keeps its
+ * size: squashed to SQUEEZE of its height about the middle, so that on screen
+ * it is its whole drawing shrunk evenly to SQUEEZE, round things round.
+ */
+export function squashed(h, inner) {
+  return `<g transform="translate(0 ${n((h * (1 - SQUEEZE)) / 2)}) scale(1 ${n(SQUEEZE)})">${inner}</g>`;
 }
 
 /** Polygon through design points [[x, y], ...]. */
@@ -105,4 +119,4 @@ export const VIEW_X1 = 512 + 512 / 0.85; // about 1114
 /** Width of a background that is not stretched but must still fill the squeezed screen. */
 export const WIDE_BG_W = 1208;
 
-export { outline, mix, lighten, n };
+export { outline, mix, lighten, n, SQUEEZE, unsqueeze };
