@@ -16,7 +16,11 @@
 //   machine button 64 x 64 at (363, 197), on the column; turning it 180 deg
 //     flips its pointer.
 //   egg tray 220 x 110 at (861, 307), eggs 240 x 100 at (893, 311): cups at
-//     x 800, 840, 880, 920 so both pictures line up.
+//     x 800, 834, 868, 902 so both pictures line up and the last egg (to
+//     x 921) stays clear of a bag resting at (1000, 353) (its side at 936).
+//   bowl contents 280 x 200 at (496, 234), the bowl halves' frame: what is
+//     in the bowl after each of the six ingredients, inside the rim (z 0,
+//     under the whisk and the bowl's front wall).
 //   bags rest at (1000, 353): flour 140 x 210, sugar 130 x 190, salt 120 x 180,
 //     milk bottle 100 x 230. Their boxes reach the drop rectangle
 //     (569..619 x 303..353) as soon as their left edge passes x 619.
@@ -29,8 +33,9 @@
 //     so at the hint point (494, 300) it already overlaps the drop rectangle.
 //   cheese 170 x 120 at (862, 458): at least 150 wide for the same reason.
 
-import { Y, st, box, ell, poly, p, path, line, bolt, emojiAt, scenePiece, localPiece, bgMapper, outline, mix, lighten, n } from './kit.mjs';
+import { Y, st, box, ell, disc, poly, p, path, line, bolt, emojiAt, scenePiece, localPiece, bgMapper, squashed, outline, mix, lighten, n, SQUEEZE } from './kit.mjs';
 import { wall, windowPane, clock } from './backdrop.mjs';
+import { rand } from '../../lib/ctx.mjs';
 
 const RED = '#e8503a';
 const RED_DARK = '#c23a28';
@@ -48,7 +53,7 @@ const MILK_LINE = '#cfe0ea';
 const MACHINE = { x: 436, y: 261, w: 348, h: 322 };
 const BOWL_AT = { x: 496, y: 234, w: 280, h: 200 };
 const RIM = { cx: 496, cy: 290, rx: 136, ry: 26 };
-const CUPS = [800, 840, 880, 920];
+const CUPS = [800, 834, 868, 902];
 
 // ---- background -------------------------------------------------------------
 
@@ -103,17 +108,17 @@ function machineBody() {
   q.push(path(`M${p(322, 128)} L${p(322, 346)} A38 38 0 0 1 ${p(398, 346)} L${p(398, 128)} Z`, RED));
   q.push(box(332, 150, 342, 330, 5, lighten(RED, 0.3), { stroke: false }));
   // speed dial plate behind the button
-  q.push(ell(363, 197, 38, 38, CREAM, { sw: 3.5 }));
+  q.push(disc(363, 197, 38, CREAM, { sw: 3.5 }));
   for (let i = 0; i < 5; i++) {
     const a = Math.PI * (0.15 + 0.175 * i);
-    q.push(ell(363 + Math.cos(a) * 33, 197 + Math.sin(a) * 33, 2.6, 2.6, i === 4 ? RED_DARK : '#7b5a48', { stroke: false }));
+    q.push(disc(363 + (Math.cos(a) * 33) / SQUEEZE, 197 + Math.sin(a) * 33, 2.6, i === 4 ? RED_DARK : '#7b5a48', { stroke: false }));
   }
   return q.join('');
 }
 
 function machineFront() {
   // only the hinge cap: it covers the arm's pivot end
-  return ell(360, 346, 22, 22, STEEL, { stroke: STEEL_DARK, sw: 4 }) + ell(360, 346, 9, 9, STEEL_MID, { stroke: STEEL_DARK, sw: 2.5 }) + ell(356, 350, 4, 3, '#ffffff', { stroke: false });
+  return disc(360, 346, 22, STEEL, { stroke: STEEL_DARK, sw: 4 }) + disc(360, 346, 9, STEEL_MID, { stroke: STEEL_DARK, sw: 2.5 }) + ell(355, 350, 4 / SQUEEZE, 3, '#ffffff', { stroke: false });
 }
 
 function arm() {
@@ -167,6 +172,10 @@ function whisk(frame) {
 }
 
 function button() {
+  return squashed(64, buttonFace());
+}
+
+function buttonFace() {
   const q = [];
   q.push(`<circle cx="32" cy="32" r="28" fill="${STEEL}" ${st(STEEL, 3.5)}/>`);
   q.push(`<circle cx="32" cy="32" r="20" fill="#ffffff" ${st('#ffffff', 2)}/>`);
@@ -201,20 +210,112 @@ function bowlFrontWall() {
   return q.join('');
 }
 
+// ---- what is in the bowl -----------------------------------------------------------
+
+// Design points inside the bowl opening (rim centred (496, 290), rx 136, ry
+// 26; the front lip hides everything below about y 268 in front of x 496).
+// The level rises a little with every ingredient, so the bowl fills up.
+const level = (step) => 283 + 2.4 * (step - 1);
+const FLOUR_TOP = '#f7ecd6';
+const FLOUR_EDGE = '#e3cfa6';
+const YOLK = { x: 462, y: 6 };
+const CHEESE_BITS = [[522, 7], [540, 1], [506, -1], [556, 8], [530, -5]];
+const SUGAR_AT = { x: 550, y: 4 };
+
+/** The surface of what is in the bowl (flour, or the milky mix), at `step`'s level. */
+function surface(step, fill, line) {
+  return ell(496, level(step), 114, 13, fill, { stroke: line, sw: 3 });
+}
+
+/** The soft mound of flour in the middle, lower once the milk is in. */
+function flourMound(step) {
+  const q = [];
+  const cx = 496;
+  const cy = level(step);
+  const top = cy + (step >= 6 ? 16 : 30);
+  q.push(path(`M${p(cx - 62, cy + 2)} Q${p(cx - 40, top)} ${p(cx - 2, top)} Q${p(cx + 40, top)} ${p(cx + 64, cy + 2)} Q${p(cx, cy - 6)} ${p(cx - 62, cy + 2)} Z`, '#fffdf8', { stroke: FLOUR_EDGE, sw: 3 }));
+  q.push(path(`M${p(cx - 30, top - 5)} Q${p(cx - 8, top - 1)} ${p(cx + 14, top - 4)}`, 'none', { stroke: '#ffffff', sw: 4 }));
+  return q.join('');
+}
+
+function eggIn(step) {
+  const x = YOLK.x;
+  const y = level(step) + YOLK.y;
+  return (
+    path(`M${p(x - 26, y - 2)} Q${p(x - 24, y + 8)} ${p(x - 6, y + 7)} Q${p(x + 12, y + 10)} ${p(x + 24, y + 2)} Q${p(x + 28, y - 6)} ${p(x + 8, y - 7)} Q${p(x - 14, y - 9)} ${p(x - 26, y - 2)} Z`, '#ffffff', { stroke: '#d9cdb5', sw: 2.5 }) +
+    disc(x, y, 11, '#ffb81f', { stroke: '#d98a12', sw: 3 }) +
+    disc(x - 3, y + 4, 3.5, '#fff0a8', { stroke: false })
+  );
+}
+
+function cheeseIn(step) {
+  const c = '#ffd34e';
+  const base = level(step);
+  return CHEESE_BITS.map(([x, dy], i) => `<g transform="rotate(${[-14, 10, 24, -6, 16][i]} ${n(x)} ${n(Y(base + dy))})">${box(x - 9, base + dy - 7, x + 9, base + dy + 7, 3, c, { stroke: '#d99a2b', sw: 2.5 })}</g>`).join('');
+}
+
+function sugarIn(step) {
+  const x = SUGAR_AT.x;
+  const y = level(step) + SUGAR_AT.y;
+  const q = [];
+  // a sparkling heap of sugar cubes
+  q.push(path(`M${p(x - 26, y - 4)} Q${p(x, y + 22)} ${p(x + 26, y - 4)} Z`, '#eef8ff', { stroke: '#9cc7e0', sw: 2.5 }));
+  for (const [dx, dy] of [[-12, 2], [0, 8], [11, 2], [-4, 0], [6, 13], [-7, 11]]) q.push(box(x + dx - 4, y + dy - 4, x + dx + 4, y + dy + 4, 1.5, '#ffffff', { stroke: '#8fbad4', sw: 1.8 }));
+  const sparkle = (sx, sy, r) => path(`M${p(sx, sy + r)} L${p(sx + r * 0.25, sy + r * 0.25)} L${p(sx + r, sy)} L${p(sx + r * 0.25, sy - r * 0.25)} L${p(sx, sy - r)} L${p(sx - r * 0.25, sy - r * 0.25)} L${p(sx - r, sy)} L${p(sx - r * 0.25, sy + r * 0.25)} Z`, '#fff3a0', { stroke: '#f2c94c', sw: 1.5 });
+  q.push(sparkle(x + 18, y + 22, 8), sparkle(x - 20, y + 16, 5));
+  return q.join('');
+}
+
+function saltIn(step) {
+  // salt grains sprinkled over the middle, grey on the pale flour
+  const r = rand('phase1-salt');
+  const q = [];
+  const cy = level(step);
+  for (let i = 0; i < 30; i++) {
+    const a = r() * Math.PI * 2;
+    const d = Math.sqrt(r());
+    q.push(disc(498 + Math.cos(a) * d * 80, cy + 2 + Math.sin(a) * d * 9, 2.4, i % 2 ? '#ffffff' : '#c6cdd2', { stroke: '#7d8a94', sw: 1.2 }));
+  }
+  return q.join('');
+}
+
+function milkShine(step) {
+  const cy = level(step);
+  return path(`M${p(410, cy + 1)} Q${p(440, cy + 8)} ${p(480, cy + 8)}`, 'none', { stroke: '#ffffff', sw: 5 }) + ell(566, cy - 2, 14, 3.5, '#ffffff', { stroke: false });
+}
+
+/** The bowl after `step` ingredients (1 flour ... 6 milk), each one visible on the others. */
+function bowlContents(step) {
+  const wet = step >= 6;
+  const q = [wet ? surface(step, '#e6f3fb', '#9cc7e0') : surface(step, FLOUR_TOP, FLOUR_EDGE)];
+  if (wet) q.push(milkShine(step));
+  q.push(flourMound(step));
+  if (step >= 2) q.push(eggIn(step));
+  if (step >= 3) q.push(cheeseIn(step));
+  if (step >= 4) q.push(sugarIn(step));
+  if (step >= 5) q.push(saltIn(step));
+  return q.join('');
+}
+
 // ---- eggs and cheese -------------------------------------------------------------
 
 const CARTON = '#dcc6a0';
 
 function eggTray() {
   const q = [];
-  q.push(box(776, 256, 944, 298, 10, CARTON, { sw: 3.5 }));
-  for (const cx of CUPS) q.push(ell(cx, 298, 18, 7, outline(CARTON, 0.25), { sw: 3 }));
-  for (const cx of CUPS) q.push(path(`M${p(cx - 16, 290)} Q${p(cx, 262)} ${p(cx + 16, 290)}`, 'none', { stroke: outline(CARTON, 0.15), sw: 3 }));
-  q.push(box(776, 256, 944, 266, 5, outline(CARTON, 0.12), { sw: 3 }));
+  q.push(box(778, 256, 924, 298, 10, CARTON, { sw: 3.5 }));
+  for (const cx of CUPS) q.push(ell(cx, 298, 17, 7, outline(CARTON, 0.25), { sw: 3 }));
+  for (const cx of CUPS) q.push(path(`M${p(cx - 15, 290)} Q${p(cx, 262)} ${p(cx + 15, 290)}`, 'none', { stroke: outline(CARTON, 0.15), sw: 3 }));
+  q.push(box(778, 256, 924, 266, 5, outline(CARTON, 0.12), { sw: 3 }));
   return q.join('');
 }
 
+/** An egg that looks egg-shaped on the squeezed screen (drawn 1/SQUEEZE wide about its centre). */
 function eggShape(cx, cy, rx, ry, rot = 0) {
+  return `<g transform="translate(${n(cx)} 0) scale(${n(1 / SQUEEZE)} 1) translate(${n(-cx)} 0)">${eggShapeFlat(cx, cy, rx, ry, rot)}</g>`;
+}
+
+function eggShapeFlat(cx, cy, rx, ry, rot = 0) {
   const d = `M${n(cx)} ${n(cy - ry)} C${n(cx + rx * 0.95)} ${n(cy - ry)} ${n(cx + rx * 1.08)} ${n(cy + ry * 0.55)} ${n(cx)} ${n(cy + ry)} C${n(cx - rx * 1.08)} ${n(cy + ry * 0.55)} ${n(cx - rx * 0.95)} ${n(cy - ry)} ${n(cx)} ${n(cy - ry)} Z`;
   const hi = `<ellipse cx="${n(cx - rx * 0.38)}" cy="${n(cy - ry * 0.3)}" rx="${n(rx * 0.18)}" ry="${n(ry * 0.26)}" fill="#ffe2b5"/>`;
   return `<g transform="rotate(${rot} ${n(cx)} ${n(cy)})"><path d="${d}" fill="${EGG}" ${st(EGG, 3.5)}/>${hi}</g>`;
@@ -223,22 +324,27 @@ function eggShape(cx, cy, rx, ry, rot = 0) {
 function eggsInTray() {
   const q = [];
   CUPS.forEach((cx, i) => {
-    q.push(eggShape(cx, Y(318), 19, 23, [-6, 4, -3, 7][i]));
+    q.push(eggShape(cx, Y(318), 16, 22, [-6, 4, -3, 7][i]));
     // the cup's front lip over the egg's foot so the egg sits in the cup
-    q.push(path(`M${p(cx - 18, 298)} A18 7 0 0 0 ${p(cx + 18, 298)} L${p(cx + 17, 292)} Q${p(cx, 286)} ${p(cx - 17, 292)} Z`, CARTON, { sw: 3 }));
+    q.push(path(`M${p(cx - 17, 298)} A17 7 0 0 0 ${p(cx + 17, 298)} L${p(cx + 16, 292)} Q${p(cx, 286)} ${p(cx - 16, 292)} Z`, CARTON, { sw: 3 }));
   });
   return q.join('');
 }
 
 function brokenEgg(frame) {
+  // drawn 1/SQUEEZE wide about the middle, like the eggs in the tray
+  return `<g transform="translate(100 0) scale(${n(1 / SQUEEZE)} 1) translate(-100 0)">${brokenEggFlat(frame)}</g>`;
+}
+
+function brokenEggFlat(frame) {
   // 200 x 170, egg about 84 x 104 in the middle
   const q = [];
   const cx = 100;
   const cy = 88;
   if (frame === 1) {
-    q.push(eggShape(cx, cy, 40, 52, -8));
+    q.push(eggShapeFlat(cx, cy, 40, 52, -8));
   } else if (frame === 2) {
-    q.push(eggShape(cx, cy, 40, 52, -8));
+    q.push(eggShapeFlat(cx, cy, 40, 52, -8));
     q.push(`<path d="M58 86 L72 78 L82 92 L96 76 L108 92 L120 78 L132 90 L142 82" fill="none" stroke="#8a5a2b" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"/>`);
     for (const [x, y, r] of [[52, 60, 4], [150, 66, 3.5], [160, 96, 3]]) q.push(`<circle cx="${x}" cy="${y}" r="${r}" fill="${EGG}" ${st(EGG, 2)}/>`);
     q.push(`<path d="M40 70 l-12 -6 M160 78 l12 -4 M44 100 l-12 4" stroke="#c98b52" stroke-width="3" stroke-linecap="round"/>`);
@@ -414,6 +520,8 @@ export default function phase1(ctx) {
   own('Phase_1_machine_btn.png', 64, 64, button(), 'mixer start knob with a red pointer (turning it 180 deg points it down); 64 x 64 on the column at (363, 197)');
   at('Phase_1_bowlFront.png', BOWL_AT, bowlInside(), 'inside of the mixing bowl seen over the rim (z 0, behind whisk, cheese and egg); 280 x 200 at (496, 234), rim centred (496, 290)');
   at('Phase_1_bowlBack.png', BOWL_AT, bowlFrontWall(), 'front wall of the mixing bowl (z 5, over everything that falls in): hides the cheese dropped to y 205 (top 265) and the egg moved down to y 235; rim front edge at y 264');
+  const added = ['the flour', 'the egg on the flour', 'cheese cubes too', 'a heap of sugar too', 'salt sprinkled over it all', 'the milk poured round it, the level up to the brim'];
+  for (let k = 1; k <= 6; k++) at(`Phase_1_bowl_fill_${k}.png`, BOWL_AT, bowlContents(k), `what the bowl holds after ingredient ${k} of 6: ${added[k - 1]}; 280 x 200 at (496, 234) like the bowl halves, inside the rim, hidden by the batter once the mixer runs`);
   at('Phase_1_egg_tray.png', { x: 861, y: 307, w: 220, h: 110 }, eggTray(), 'empty egg carton on the lower shelf; 220 x 110 touch box at (861, 307), cups at x 800..920');
   at('Phase_1_egg_tray_main.png', { x: 893, y: 311, w: 240, h: 100 }, eggsInTray(), 'four eggs sitting in the carton cups; 240 x 100 at (893, 311) so the eggs fall on the cups of the tray picture');
   for (const f of [1, 2, 3]) {
