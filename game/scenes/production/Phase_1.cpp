@@ -60,6 +60,10 @@ struct Phase_1::Ingredient {
     float comesAfter = 0.0f;
     /// The hand at what comes next, shown when the lock ends.
     std::optional<HintLeg> nextHint{};
+    /// What the bowl shows once this one is in, and how long after the drop it lands there
+    /// (the end of the pour, the egg's fall out of its shell, the cheese's drop).
+    const char* bowlShows = nullptr;
+    float landsAfter = 0.0f;
 };
 
 namespace {
@@ -82,14 +86,18 @@ const Phase_1::Ingredient& Phase_1::ingredient(int forStep) {
          .pour = Pour{-35, 2.25f, &P::flour_pour, "Phase_1_flour_ani_%d.png", 2, 0.2f, 5, 2.0f},
          .burstAt = 2.75f,
          .lockFor = 2.75f,
-         .nextHint = HintLeg{872, 380, 872, 340}},  // at the egg tray
+         .nextHint = HintLeg{872, 380, 872, 340},  // at the egg tray
+         .bowlShows = "Phase_1_bowl_fill_1.png",
+         .landsAfter = 2.25f},
         {.touched = &P::egg_tray,
          .carried = &P::dragged_egg,
          .carryHint = kLowHint,
          .drop = &P::drop_egg,
          .burstAt = 1.25f,
          .lockFor = 1.5f,
-         .nextHint = HintLeg{855, 550, 855, 510}},  // at the cheese
+         .nextHint = HintLeg{855, 550, 855, 510},  // at the cheese
+         .bowlShows = "Phase_1_bowl_fill_2.png",
+         .landsAfter = 1.25f},
         {.touched = &P::cheese,
          .carried = &P::cheese,
          .carryHint = kHighHint,
@@ -97,7 +105,9 @@ const Phase_1::Ingredient& Phase_1::ingredient(int forStep) {
          .burstAt = 0.5f,
          .lockFor = 1.25f,
          .comesNext = &P::sugar_bag,
-         .comesAfter = 0.75f},
+         .comesAfter = 0.75f,
+         .bowlShows = "Phase_1_bowl_fill_3.png",
+         .landsAfter = 0.5f},
         {.touched = &P::sugar_bag,
          .carried = &P::sugar_bag,
          .carryHint = kHighHint,
@@ -106,7 +116,9 @@ const Phase_1::Ingredient& Phase_1::ingredient(int forStep) {
          .burstAt = 2.75f,
          .lockFor = 3.5f,
          .comesNext = &P::salt_bag,
-         .comesAfter = 3.0f},
+         .comesAfter = 3.0f,
+         .bowlShows = "Phase_1_bowl_fill_4.png",
+         .landsAfter = 2.25f},
         {.touched = &P::salt_bag,
          .carried = &P::salt_bag,
          .carryHint = kHighHint,
@@ -115,7 +127,9 @@ const Phase_1::Ingredient& Phase_1::ingredient(int forStep) {
          .burstAt = 2.75f,
          .lockFor = 3.5f,
          .comesNext = &P::milk_bottle,
-         .comesAfter = 3.0f},
+         .comesAfter = 3.0f,
+         .bowlShows = "Phase_1_bowl_fill_5.png",
+         .landsAfter = 2.25f},
         {.touched = &P::milk_bottle,
          .carried = &P::milk_bottle,
          .carryHint = kHighHint,
@@ -123,7 +137,9 @@ const Phase_1::Ingredient& Phase_1::ingredient(int forStep) {
          .pour = Pour{-55, 1.45f, &P::milk_pour, "phase_1_milk_ani_%d.png", 4, 0.3f, 1, 1.2f},
          .burstAt = 2.0f,
          .lockFor = 2.0f,
-         .nextHint = HintLeg{358, 300, 358, 250}},  // at the machine's button
+         .nextHint = HintLeg{358, 300, 358, 250},  // at the machine's button
+         .bowlShows = "Phase_1_bowl_fill_6.png",
+         .landsAfter = 1.45f},
     }};
     HEARTH_ASSERT(forStep >= 1 && forStep <= 6, "steps 1 to 6 await an ingredient");
     return table[static_cast<std::size_t>(forStep - 1)];
@@ -154,6 +170,8 @@ bool Phase_1::init() {
         {.field = &bg, .image = "Phase_1_bg.png", .at = {512, 384}},
         {.field = &machine_back, .image = "Phase_1_machine_1_1.png", .at = {436, 261}},
         {.field = &bowl_front, .image = "Phase_1_bowlFront.png", .at = {496, 234}},
+        // inside the bowl, under the whisk's batter and the bowl's front wall
+        {.field = &bowl_contents, .image = "Phase_1_bowl_fill_1.png", .at = {496, 234}, .visible = false},
         {.field = &mixer_arm, .image = "Phase_1_machine_2.png", .at = {360, 346},
          .anchor = Vec2{0.15f, 0.25f}, .rotation = -20},
         {.field = &mixer_whisk, .image = "Phase_1_machine_mixer_ani_1.png", .at = {513, 262}, .visible = false},
@@ -250,6 +268,7 @@ void Phase_1::touchMoved(Vec2 point) {
 
     const Ingredient& row = ingredient(drag_item);
     (this->*row.drop)(row);
+    fillBowl(row);
     touchLock(row.lockFor);
     if (row.comesNext != nullptr) {
         Sprite* next = this->*row.comesNext;
@@ -288,6 +307,16 @@ void Phase_1::drop_pour(const Ingredient& row) {
 
 void Phase_1::burst(const Ingredient& row) {
     help_phase_1->parti_main(bowl_back->getPosition(), row.burstAt);
+}
+
+void Phase_1::fillBowl(const Ingredient& row) {
+    const char* picture = row.bowlShows;
+    bowl_contents->stopAllActions();
+    bowl_contents->runAction(Sequence::create(DelayTime::create(row.landsAfter),
+                                              hearth::CallFunc::create([this, picture] {
+                                                  bowl_contents->setTexture(picture);
+                                                  bowl_contents->setVisible(true);
+                                              })));
 }
 
 void Phase_1::drop_egg(const Ingredient& row) {

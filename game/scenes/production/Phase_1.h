@@ -27,6 +27,8 @@ public:
     hearth::Sprite* machine_button = nullptr;
     hearth::Sprite* bowl_back = nullptr;
     hearth::Sprite* bowl_front = nullptr;
+    /// What is in the bowl so far, one picture per ingredient; hidden until the flour is in.
+    hearth::Sprite* bowl_contents = nullptr;
     hearth::Sprite* flour_bag = nullptr;
     hearth::Sprite* sugar_bag = nullptr;
     hearth::Sprite* salt_bag = nullptr;
@@ -67,4 +69,6 @@ private:
     void drop_cheese(const Ingredient& row);
     /// The row's burst over the bowl.
     void burst(const Ingredient& row);
+    /// The bowl shows the row's ingredient once it has landed there.
+    void fillBowl(const Ingredient& row);
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,9 @@ struct Drop {
     float carriedHintTop;       // the hand points into the bowl between this and 40 lower
     bool hintsNext;             // the hand moves on to the next thing to touch
     Vec2 hintTop, hintBottom;
-    const char* slidesIn;  // the ingredient that enters for the next step
+    const char* slidesIn;   // the ingredient that enters for the next step
+    const char* bowlShows;  // what the bowl holds once this one is in
+    float landsAfter;       // seconds after the drop
 };
 
 const Drop kDrops[] = {
@@ -53,7 +56,9 @@ const Drop kDrops[] = {
      true,
      {872, 380},
      {872, 340},
-     nullptr},
+     nullptr,
+     "Phase_1_bowl_fill_1.png",
+     2.25f},
     {"Phase_1_egg_tray.png",
      &Phase_1::dragged_egg,
      {},
@@ -65,7 +70,9 @@ const Drop kDrops[] = {
      true,
      {855, 550},
      {855, 510},
-     nullptr},
+     nullptr,
+     "Phase_1_bowl_fill_2.png",
+     1.25f},
     {"Phase_1_cheese.png",
      &Phase_1::cheese,
      {862, 458},
@@ -77,7 +84,9 @@ const Drop kDrops[] = {
      false,
      {},
      {},
-     "Pase_1_sugar_bag.png"},
+     "Pase_1_sugar_bag.png",
+     "Phase_1_bowl_fill_3.png",
+     0.5f},
     {"Pase_1_sugar_bag.png",
      &Phase_1::sugar_bag,
      {1000, 353},
@@ -89,7 +98,9 @@ const Drop kDrops[] = {
      false,
      {},
      {},
-     "Pase_1_salt_bag.png"},
+     "Pase_1_salt_bag.png",
+     "Phase_1_bowl_fill_4.png",
+     2.25f},
     {"Pase_1_salt_bag.png",
      &Phase_1::salt_bag,
      {1000, 353},
@@ -101,7 +112,9 @@ const Drop kDrops[] = {
      false,
      {},
      {},
-     "phase_1_milk_bottle_1.png"},
+     "phase_1_milk_bottle_1.png",
+     "Phase_1_bowl_fill_5.png",
+     2.25f},
     {"phase_1_milk_bottle_1.png",
      &Phase_1::milk_bottle,
      {1000, 353},
@@ -113,7 +126,9 @@ const Drop kDrops[] = {
      true,
      {358, 300},
      {358, 250},
-     nullptr},
+     nullptr,
+     "Phase_1_bowl_fill_6.png",
+     1.45f},
 };
 
 class Phase_1Test : public OpenedSceneTest<Phase_1> {
@@ -159,6 +174,12 @@ protected:
     }
     double carryImage(const char* image, Vec2 to) { return carry(imageAt(image), {to}); }
 
+    /// Whether the layer draws `a` before (under) `b`.
+    bool drawnBefore(const hearth::Node* a, const hearth::Node* b) const {
+        const std::vector<hearth::Node*> order = scene->getSortedChildren();
+        return std::find(order.begin(), order.end(), a) < std::find(order.begin(), order.end(), b);
+    }
+
     /// Every ingredient into the bowl, each after the previous lock.
     void playAllDrops() {
         settle();
@@ -188,6 +209,8 @@ TEST_F(Phase_1Test, SixDropsInOrderWithTheirAnimationsLocksRewardsAndHints) {
         EXPECT_LE(help_phase_1->hint_hand->getPositionY(), d.carriedHintTop);
         EXPECT_GE(help_phase_1->hint_hand->getPositionY(), d.carriedHintTop - 40);
 
+        const std::string bowlBefore = scene->bowl_contents->getImageFile();
+        const bool filledBefore = scene->bowl_contents->isVisible();
         const double at = dragOn(before, from, {kBowl});
         ASSERT_GE(at, 0);
         EXPECT_EQ(scene->step, before + 1);
@@ -197,6 +220,11 @@ TEST_F(Phase_1Test, SixDropsInOrderWithTheirAnimationsLocksRewardsAndHints) {
         EXPECT_EQ(help_phase_1->burst_particle->getPosition(), scene->bowl_back->getPosition());
 
         h.advance(at + 0.5 - h.time());
+        if (d.landsAfter > 0.5f) {
+            // Still pouring or falling: the bowl shows only what was in it before.
+            EXPECT_EQ(scene->bowl_contents->isVisible(), filledBefore);
+            EXPECT_EQ(scene->bowl_contents->getImageFile(), bowlBefore);
+        }
         Sprite* poured = scene->*d.poured;
         EXPECT_TRUE(poured->isVisible());
         EXPECT_FALSE(hidden(poured));
@@ -208,6 +236,8 @@ TEST_F(Phase_1Test, SixDropsInOrderWithTheirAnimationsLocksRewardsAndHints) {
         h.advance(at + d.lock - Harness::kFrame - h.time());
         EXPECT_FALSE(listening());
         EXPECT_FALSE(help_phase_1->hint_hand->isVisible()) << "the next hint waits for the lock";
+        EXPECT_TRUE(scene->bowl_contents->isVisible());
+        EXPECT_EQ(scene->bowl_contents->getImageFile(), d.bowlShows) << "landed by the lock's end";
         h.step();
         EXPECT_TRUE(listening());
 
@@ -252,6 +282,8 @@ TEST_F(Phase_1Test, EveryIngredientDroppedShortGoesBackAtOnce) {
         SCOPED_TRACE(d.image);
         Sprite* carried = scene->*d.carried;
         const int before = scene->step;
+        const bool filledBefore = scene->bowl_contents->isVisible();
+        const std::string bowlBefore = scene->bowl_contents->getImageFile();
         EXPECT_LT(carryImage(d.image, kShort), 0);
         EXPECT_EQ(scene->step, before);
         EXPECT_EQ(scene->drag_item, 0);
@@ -263,6 +295,9 @@ TEST_F(Phase_1Test, EveryIngredientDroppedShortGoesBackAtOnce) {
         } else {
             EXPECT_EQ(carried->getPosition(), d.home);
         }
+        h.advance(2.5);
+        EXPECT_EQ(scene->bowl_contents->isVisible(), filledBefore) << "nothing went in";
+        EXPECT_EQ(scene->bowl_contents->getImageFile(), bowlBefore);
 
         const double at = carryImage(d.image, kBowl);
         ASSERT_GE(at, 0);
@@ -386,6 +421,8 @@ TEST_F(Phase_1Test, MixerStartsAndASecondTapStartsItAgain) {
         h.advance(at + 0.5 - h.time());
         EXPECT_FLOAT_EQ(scene->mixer_arm->getRotation(), 30);
         EXPECT_TRUE(scene->mixer_whisk->isVisible());
+        EXPECT_TRUE(drawnBefore(scene->bowl_contents, scene->mixer_whisk))
+            << "the batter covers the ingredients";
         const auto* vocal = lastEffectOf(kVocals);
         ASSERT_NE(vocal, nullptr);
         EXPECT_NEAR(vocal->time, at + 0.5, 1e-3);
