@@ -4,9 +4,10 @@
 // Layout the pictures are cut to (design units, y up, anchor centre, scale 1):
 //   hoppers: glass tanks centred x 203 (left) and 703 (right), top rim y 650
 //     200 wide, bottom y 550 120 wide. Their glass fronts are in
-//     "Phase_2_Machine_up.png" (z 2, 892 x 230 at (544, 540) -> 98..990 x
-//     425..655), so the tipped bowl (z 1) and the pour (z 1) are seen through
-//     the glass, inside the tank.
+//     "Phase_2_Machine_up.png" (z 2, 1056 x 310 at (544, 540) -> 16..1072 x
+//     385..695), so the tipped bowl (z 1) and the pour (z 1) are seen through
+//     the glass, inside the tank; the left hopper has a loading lip out to
+//     x 36 over the place where the bowl's drop counts.
 //   tank backs and cabinets: "Phase_2_Machine_main.png" 560 x 360 at
 //     (370, 589) -> 90..650 x 409..769 (tank at -167 from the centre). The
 //     right copy sits at (869, 597), 8 higher than the shared glass fronts, so
@@ -18,16 +19,19 @@
 //     326..456, drawn over the cabinets' feet; outlets at x 195 and 700 where
 //     the balls pop out (y 397), button plates round (376, 392) and (912, 392).
 //   buttons 96 x 96 at (376, 392) and (912, 392): the hint points at y 430.
-//   pour frames 80 x 130 at (162, 585) and (612, 577): the tipped bowl's lip
-//     is at (150, 617) and (620, 591), both inside the picture's top third.
+//   pour frames 140 x 130 at (162, 585) and (612, 577): the tipped bowl's lip
+//     is at (164, 639) and (634, 613), inside each tank under its rim;
+//     the dough falls from there along the inside of the tank to its collar.
 //   bowl 222 x 182 (both halves; the back half is centred at (111, 91) in the
-//     bowl's space), rim centred (111, 135) in bowl space; dough 180 x 90 with
-//     anchor (0.9, 0.6) at (199, 105) -> x 37..217, y 51..141 in bowl space:
-//     its top shows in the bowl opening over the front rim.
+//     bowl's space): the bowl is drawn at 0.6 of the picture high on its right,
+//     so that tipped 50 deg at (49, 669) or (519, 643) its lip lies inside the
+//     tank and nothing of it reaches the screen's top or the settings gear;
+//     dough 180 x 150 with anchor (0.9, 0.6) at (199, 105) -> x 37..217,
+//     y 17..167 of the bowl picture: its top shows in the bowl opening.
 //   balls 80 x 70: on the belt at y 172 (belt top surface 133..233).
 
-import { Y, st, box, ell, poly, p, path, line, bolt, scenePiece, localPiece, outline, mix, lighten, n } from './kit.mjs';
-import { wall } from './backdrop.mjs';
+import { Y, st, box, ell, disc, poly, p, path, line, bolt, scenePiece, localPiece, squashed, outline, mix, lighten, n, SQUEEZE, unsqueeze } from './kit.mjs';
+import { wall, clock } from './backdrop.mjs';
 import { WIDE_BG_W } from './kit.mjs';
 
 export const BODY = '#f6b73c';
@@ -112,9 +116,27 @@ export function machineMain(ctx) {
 }
 
 
-/** glass fronts and rims of both tanks */
-export function tankFronts() {
+/**
+ * The left hopper's loading lip: a steel tray sloping up and out from its rim
+ * over the place where the bowl's drop counts (the drop area x 26..101 under
+ * y 655, which a bowl held anywhere from about x -85 to 212 reaches), so the
+ * mouth a child aims at is where the drop really happens.
+ */
+function loadingLip() {
   const q = [];
+  const rimL = tankX(TANKS[0], TANK.top, -1) - 8;
+  // its tip stays below and right of the settings gear (x up to 36 above y 683)
+  q.push(poly([[rimL + 6, 661], [46, 680], [36, 672], [rimL + 6, 639]], '#8e9ba6', { stroke: STEEL_DARK, sw: 4 }));
+  q.push(poly([[rimL + 4, 656], [48, 674], [43, 670], [rimL + 4, 648]], '#6f7c88', { stroke: false }));
+  q.push(line(rimL + 6, 661, 46, 680, STEEL, 5));
+  q.push(bolt(58, 672, 4), bolt(80, 664, 4));
+  return q.join('');
+}
+
+/** glass fronts and rims of both tanks; `lip` adds the left hopper's loading lip (Phase 2) */
+export function tankFronts(opts = {}) {
+  const q = [];
+  if (opts.lip) q.push(loadingLip());
   for (const cx of TANKS) {
     const pts = tankPoly(cx);
     q.push(poly(pts, '#ffffff', { stroke: false, extra: ' fill-opacity="0.16"' }));
@@ -186,8 +208,19 @@ export function pushButton(pressed) {
 
 const B = { w: 222, h: 182, cx: 111, rimY: 47, rx: 105, ry: 26 };
 const BOWL = '#d7dfe6';
+// The bowl is laid out to fill its picture (rim right end at (216, 47)) and
+// drawn BOWL_K of that size with its lip at (207.9, 22.2): tipped 50 deg the
+// lip then lands (115, -30) from the sprite's centre, inside either tank.
+const BOWL_K = 0.6;
+const BOWL_T = { x: 207.9 - BOWL_K * 216, y: 22.2 - BOWL_K * 47 };
+const bowlDrawn = (inner) => `<g transform="translate(${n(BOWL_T.x)} ${n(BOWL_T.y)}) scale(${BOWL_K})">${inner}</g>`;
+const DOUGH_PIC = { w: 180, h: 150 };
 
 function bowlFront() {
+  return bowlDrawn(bowlFrontLaidOut());
+}
+
+function bowlFrontLaidOut() {
   const { cx, rimY, rx, ry, h } = B;
   const L = cx - rx;
   const R = cx + rx;
@@ -201,13 +234,29 @@ function bowlFront() {
 }
 
 function bowlBack() {
+  return bowlDrawn(bowlBackLaidOut());
+}
+
+function bowlBackLaidOut() {
   const { cx, rimY, rx, ry } = B;
   return `<ellipse cx="${cx}" cy="${rimY}" rx="${rx}" ry="${ry}" fill="#a9b5c0" stroke="${STEEL_DARK}" stroke-width="4"/>` + `<ellipse cx="${cx}" cy="${rimY + 4}" rx="${rx - 14}" ry="${ry - 9}" fill="#bac5cf"/>`;
 }
 
 function doughInBowl() {
-  // 180 x 90; anchor (0.9, 0.6) sits at bowl (199, 105): the picture's top edge
-  // is 41 px below the bowl picture's top, in the middle of the opening
+  // The anchor (0.9, 0.6) sits at bowl (199, 105), so this picture's top left
+  // is the bowl picture's (37, 17); the mound was laid out for a full-size
+  // bowl with the picture's top left at (37, 41) and is drawn like the bowl.
+  const x = BOWL_K * 37 + BOWL_T.x - 37;
+  const y = BOWL_K * 41 + BOWL_T.y - doughTop();
+  return `<g transform="translate(${n(x)} ${n(y)}) scale(${BOWL_K})">${doughLaidOut()}</g>`;
+}
+
+/** The dough picture's top edge in the bowl picture's pixels (y down). */
+function doughTop() {
+  return B.h - 105 - (1 - 0.6) * DOUGH_PIC.h;
+}
+
+function doughLaidOut() {
   const q = [];
   q.push(`<path d="M6 44 Q10 14 50 8 Q70 0 96 6 Q128 2 150 12 Q176 22 174 46 Q160 84 90 86 Q20 84 6 44 Z" fill="${DOUGH}" ${st(DOUGH_LINE, 3.5)}/>`);
   q.push(`<path d="M40 22 Q64 12 90 18" fill="none" stroke="#fff1cf" stroke-width="6" stroke-linecap="round"/>`);
@@ -215,14 +264,32 @@ function doughInBowl() {
   return q.join('');
 }
 
+const POUR = { w: 140, h: 130 };
+
 function pour(frame) {
-  // 80 x 130: dough flowing over the bowl lip and down into the tank
+  // 140 x 130, its top left 70 left of and 65 above the sprite's place: the
+  // left lip is at (72, 11) of it, the right one at (92, 29). The dough spills
+  // over the lip and falls inside the tank, clear of its left wall (which the
+  // right tank has at x 81 / 88 / 97 / 105 at y 29 / 44 / 66 / 86 here), to
+  // the collar, which hides the stream's end.
+  const w = frame === 1 ? 0 : 3;
+  const c = [[72, 6], [92, 27], [108, 46], [120, 66], [128 + w, 86], [133 + w, 106]];
+  const half = [10, 9, 7.5, 6.5, 5.5, 4.5];
+  const left = c.map(([x, y], i) => [x - half[i], y]);
+  const right = c.map(([x, y], i) => [x + half[i], y]).reverse();
+  const pts = [...left, ...right];
+  let d = `M${n(pts[0][0])} ${n(pts[0][1])}`;
+  for (let i = 1; i < pts.length; i++) {
+    const [x0, y0] = pts[i - 1];
+    const [x1, y1] = pts[i];
+    d += ` Q${n((x0 + x1) / 2 + (i === left.length ? 4 : 0))} ${n((y0 + y1) / 2 + (i === left.length ? 6 : 0))} ${n(x1)} ${n(y1)}`;
+  }
   const q = [];
-  const w = frame === 1 ? 0 : 5;
-  q.push(`<path d="M14 6 Q40 -4 66 8 Q70 30 56 44 Q50 70 ${50 + w} 92 Q52 116 44 128 Q38 130 34 126 Q30 110 ${30 - w} 92 Q26 64 24 44 Q10 28 14 6 Z" fill="${DOUGH}" ${st(DOUGH_LINE, 3.5)}/>`);
-  q.push(`<path d="M30 16 Q40 12 52 16" fill="none" stroke="#fff1cf" stroke-width="5" stroke-linecap="round"/>`);
-  q.push(`<path d="M${36 + w} 56 Q${40 + w} 74 ${38 + w} 92" fill="none" stroke="#fff1cf" stroke-width="4" stroke-linecap="round"/>`);
-  const drops = frame === 1 ? [[16, 70, 5], [64, 100, 4]] : [[62, 66, 5], [18, 106, 4]];
+  q.push(`<path d="${d} Z" fill="${DOUGH}" ${st(DOUGH_LINE, 3.5)}/>`);
+  // a lump spilling over the lip and a shine along the stream
+  q.push(`<ellipse cx="${74 + w}" cy="12" rx="13" ry="8" fill="${DOUGH}" ${st(DOUGH_LINE, 3)}/>`);
+  q.push(`<path d="M${90 + w} 30 Q${104 + w} 44 ${113 + w} 62" fill="none" stroke="#fff1cf" stroke-width="4" stroke-linecap="round"/>`);
+  const drops = frame === 1 ? [[104, 30, 4], [134, 78, 3.5]] : [[118, 48, 4], [96, 20, 3.5]];
   for (const [x, y, r] of drops) q.push(`<ellipse cx="${x}" cy="${y}" rx="${r}" ry="${r * 1.25}" fill="${DOUGH}" ${st(DOUGH_LINE, 2.5)}/>`);
   return q.join('');
 }
@@ -242,14 +309,14 @@ export default function phase2(ctx) {
   own('Phase_2_bg.png', WIDE_BG_W, 768, background(ctx), `dough factory wall with tiles, a shelf and lamp on the left and a FRESH & TASTY banner over the belt; ${WIDE_BG_W} wide because Phases 2 and 6 do not stretch it: at scale 1 under the 0.85 squeeze it still covers design x -92..1116`);
   at('Phase_2_Machine_main.png', { x: 370, y: 589, w: 560, h: 360 }, machineMain(ctx), 'dough machine cabinet with gauge, tank back (the hopper inside) and neck; 560 x 360 at (370, 589) and (869, 597): the tank back lies under the glass fronts at x 203 / 703 with 10 px to spare for the right copy\'s 8 px offset');
   at('Phase_2_Machine_back.png', { x: 520, y: 391, w: 940, h: 130 }, console_(ctx), 'console across both machines (drawn over their feet): outlet chutes at x 195 and 700 where the balls pop out at y 397, button plates round (376, 392) and (912, 392); 940 x 130 at (520, 391)');
-  at('Phase_2_Machine_up.png', { x: 544, y: 540, w: 892, h: 230 }, tankFronts(), 'glass fronts and steel rims of both hoppers (z 2, over the tipped bowl and the pour): tanks at x 203 and 703, rim y 650, bottom y 550; 892 x 230 at (544, 540)');
+  at('Phase_2_Machine_up.png', { x: 544, y: 540, w: 1056, h: 310 }, tankFronts({ lip: true }), 'glass fronts and steel rims of both hoppers (z 2, over the tipped bowl and the pour): tanks at x 203 and 703, rim y 650, bottom y 550, and the left hopper\'s loading lip out to x 36 over its drop area; 1056 x 310 at (544, 540)');
   at('Phase_2_Machine_mixer_2.png', { x: 203, y: 573, w: 190, h: 70, ax: 0.5, ay: 0.1 }, doughLevel(), 'dough filling a hopper: 190 x 70 on anchor (0.5, 0.1) at (203, 573) / (703, 573) fills the tank from y 566 to 636; the scene grows its y scale from 0 to 1');
   own('Phase_2_machine_button_down.png', 96, 96, pushButton(false), 'machine push button, released (red); 96 x 96 at (376, 392) / (912, 392), also the dispenser buttons of Phase 6');
   own('Phase_2_machine_button_up.png', 96, 96, pushButton(true), 'machine push button, pressed and lit green; same 96 x 96 frame as the released one');
-  own('Phase_2_bowlFront.png', B.w, B.h, bowlFront(), 'front of the dough bowl (the dragged sprite): 222 x 182, rim centred (111, 135) in its own space; at rest on the belt at (100, 208); tipped 50 deg at (49, 669) its lip is at (150, 617) over the left tank');
+  own('Phase_2_bowlFront.png', B.w, B.h, bowlFront(), 'front of the dough bowl (the dragged sprite, 222 x 182: the drop tests use this box): the bowl drawn at 0.6 high on the right so that tipped 50 deg at (49, 669) / (519, 643) its lip is inside the tank at (164, 639) / (634, 613) and it stays clear of the top edge and the gear');
   own('Phase_2_bowlBack.png', B.w, B.h, bowlBack(), 'inside of the dough bowl, child of the bowl at (111, 91): the same 222 x 182 frame, so it lines up exactly');
-  own('Phase_2_dough_in_bowl.png', 180, 90, doughInBowl(), 'dough mound in the bowl: 180 x 90, anchor (0.9, 0.6) at (199, 105) in the bowl -> x 37..217, y 51..141, its top in the bowl opening; shrinks towards the pouring lip');
-  for (const f of [1, 2]) own(`Phase_2_machine_ani_${f}.png`, 80, 130, pour(f), `dough pouring over the bowl lip into a hopper, frame ${f} of 2; 80 x 130 at (162, 585) / (612, 577), top third over the lip at (150, 617) / (620, 591)`);
+  own('Phase_2_dough_in_bowl.png', DOUGH_PIC.w, DOUGH_PIC.h, doughInBowl(), 'dough mound in the bowl: 180 x 150, anchor (0.9, 0.6) at (199, 105) in the bowl -> x 37..217, y 17..167 of the bowl picture, its top in the bowl opening; shrinks towards the lip\'s side');
+  for (const f of [1, 2]) own(`Phase_2_machine_ani_${f}.png`, POUR.w, POUR.h, pour(f), `dough pouring from the bowl lip down the inside of a hopper, frame ${f} of 2; 140 x 130 at (162, 585) / (612, 577), from the lips at (164, 639) / (634, 613) to the hopper's collar`);
   own('Phase_2_pizza_ball.png', 80, 70, ball(), 'dough ball, 80 x 70: pops out of an outlet at y 397 and rides the belt at y 172');
   return out;
 }
