@@ -11,7 +11,8 @@
 //   tank backs and cabinets: "Phase_2_Machine_main.png" 560 x 360 at
 //     (370, 589) -> 90..650 x 409..769 (tank at -167 from the centre). The
 //     right copy sits at (869, 597), 8 higher than the shared glass fronts, so
-//     the tank back reaches 10 px past the glass on every side.
+//     the tank back reaches 10 px past the glass on every side. The cabinet
+//     ends at x 588, so the right copy's ends at 1087, inside the screen.
 //   dough level: "Phase_2_Machine_mixer_2.png" 190 x 70, anchor (0.5, 0.1) at
 //     (203, 573) -> 108..298 x 566..636, shaped like the tank's inside there;
 //     it grows from y scale 0 to 1.
@@ -69,13 +70,12 @@ function background(ctx) {
   const bx = (x) => x + (W - 1024) / 2;
   const q = [];
   q.push(wall(ctx, W, 1, { trimY: 300, floorY: 60, tile: 46 }));
-  // a flour-sack shelf and a lamp on the free strip left of the machines
+  // a flour-sack shelf and a clock on the free strip left of the machines,
+  // below the settings gear's corner (design x up to 40, y from 660)
   const wood = '#c98b52';
   q.push(`<rect x="${bx(-96)}" y="${Y(520)}" width="${bx(96) - bx(-96)}" height="16" rx="5" fill="${wood}" ${st(wood)}/>`);
   q.push(ctx.place('sheaf-of-rice', bx(-40) - 40, Y(520) - 84, 84));
-  q.push(`<path d="M${bx(0)} ${Y(768)} L${bx(0)} ${Y(700)}" stroke="#66737f" stroke-width="5"/>`);
-  q.push(`<path d="M${bx(-30)} ${Y(660)} Q${bx(0)} ${Y(712)} ${bx(30)} ${Y(660)} Z" fill="#e8503a" ${st('#e8503a')}/>`);
-  q.push(`<ellipse cx="${bx(0)}" cy="${Y(656)}" rx="14" ry="6" fill="#fff1a8"/>`);
+  q.push(clock(ctx, bx(-36), Y(640), 27, SQUEEZE));
   // a banner between the console and the belt
   q.push(`<rect x="${bx(380)}" y="${Y(312)}" width="${bx(640) - bx(380)}" height="56" rx="12" fill="#5aa83c" ${st('#5aa83c')}/>`);
   q.push(ctx.text('FRESH & TASTY', bx(510), Y(272), 30, { fill: '#ffffff' }));
@@ -95,21 +95,25 @@ export function machineMain(ctx) {
   q.push(box(162, 440, 244, 552, 10, STEEL_MID, { stroke: STEEL_DARK }));
   q.push(box(170, 470, 236, 480, 4, STEEL, { stroke: false }));
   q.push(box(170, 505, 236, 515, 4, STEEL, { stroke: false }));
-  // cabinet with gauge, vents and a pipe to the ceiling
-  q.push(box(512, 724, 540, 772, 6, STEEL_MID, { stroke: STEEL_DARK }));
-  q.push(box(300, 432, 626, 738, 26, BODY, { sw: 4.5 }));
-  q.push(box(314, 700, 612, 724, 10, lighten(BODY, 0.35), { stroke: false }));
-  q.push(ell(386, 636, 40, 40, CREAM, { stroke: BODY_DARK, sw: 5 }));
+  // cabinet with gauge, vents and a pipe to the ceiling; it ends at x 588 so
+  // that the right copy (499 further right) ends at 1087, inside the squeezed
+  // screen's right edge (1114)
+  q.push(box(498, 724, 526, 772, 6, STEEL_MID, { stroke: STEEL_DARK }));
+  q.push(box(304, 432, 588, 738, 26, BODY, { sw: 4.5 }));
+  q.push(box(318, 700, 574, 724, 10, lighten(BODY, 0.35), { stroke: false }));
+  const g = { x: 376, y: 636, r: 40 };
+  const tick = (a, r) => [g.x + (Math.cos(a) * r) / SQUEEZE, g.y + Math.sin(a) * r];
+  q.push(disc(g.x, g.y, g.r, CREAM, { stroke: BODY_DARK, sw: 5 }));
   for (let i = 0; i <= 6; i++) {
     const a = Math.PI * (1.05 - i * 0.183);
-    q.push(line(386 + Math.cos(a) * 30, 636 + Math.sin(a) * 30, 386 + Math.cos(a) * 35, 636 + Math.sin(a) * 35, '#7b5a48', 3));
+    q.push(line(...tick(a, 30), ...tick(a, 35), '#7b5a48', 3));
   }
-  q.push(line(386, 636, 406, 660, '#e8503a', 5));
-  q.push(ell(386, 636, 6, 6, '#4a2f1d', { stroke: false }));
-  for (let i = 0; i < 5; i++) q.push(box(466, 600 + i * 20, 590, 610 + i * 20, 5, BODY_DARK, { stroke: false }));
-  q.push(box(330, 470, 596, 560, 14, CREAM, { stroke: BODY_DARK, sw: 4 }));
-  q.push(ctx.text('CRUSTWICK', 463, Y(503), 36, { fill: '#e8503a' }));
-  for (const [x, y] of [[316, 448], [610, 448], [316, 686], [610, 686]]) q.push(bolt(x, y, 6, lighten(BODY, 0.5)));
+  q.push(line(g.x, g.y, ...tick(Math.PI * 0.28, 31), '#e8503a', 5));
+  q.push(disc(g.x, g.y, 6, '#4a2f1d', { stroke: false }));
+  for (let i = 0; i < 5; i++) q.push(box(448, 600 + i * 20, 560, 610 + i * 20, 5, BODY_DARK, { stroke: false }));
+  q.push(box(326, 470, 566, 560, 14, CREAM, { stroke: BODY_DARK, sw: 4 }));
+  q.push(ctx.text('CRUSTWICK', 446, Y(503), 33, { fill: '#e8503a' }));
+  for (const [x, y] of [[320, 448], [572, 448], [320, 686], [572, 686]]) q.push(bolt(x, y, 6, lighten(BODY, 0.5)));
   // pipe from the cabinet into the tank's neck
   q.push(box(244, 500, 302, 526, 8, STEEL_MID, { stroke: STEEL_DARK }));
   return q.join('');
@@ -176,18 +180,26 @@ function console_(ctx) {
     q.push(ell(ox, 392, 40, 18, '#4a3a33', { stroke: '#2f2622', sw: 3 }));
     q.push(path(`M${p(ox - 40, 392)} A40 18 0 0 0 ${p(ox + 40, 392)}`, 'none', { stroke: lighten(BODY, 0.3), sw: 5 }));
   }
-  for (const bx of [376, 912]) {
-    q.push(ell(bx, 392, 56, 52, BODY, { sw: 4 }));
-    q.push(ell(bx, 392, 46, 42, lighten(BODY, 0.45), { stroke: false }));
-  }
+  for (const bx of [376, 912]) q.push(buttonPlate(bx));
   // small lamps and rivets along the console
-  for (const x of [470, 560, 800]) q.push(ell(x, 400, 11, 11, x === 560 ? '#5aa83c' : '#ffd34e', { sw: 3 }));
+  for (const x of [470, 560, 800]) q.push(disc(x, 400, 11, x === 560 ? '#5aa83c' : '#ffd34e', { sw: 3 }));
   for (let x = 80; x < 980; x += 60) if (Math.abs(x - 376) > 70 && Math.abs(x - 912) > 70 && Math.abs(x - 195) > 64 && Math.abs(x - 700) > 64) q.push(bolt(x, 356, 4));
   return q.join('');
 }
 
+/** The gold plate round a push button: a ring that the squeezed screen shows round the button. */
+export function buttonPlate(x) {
+  return ell(x, 392, 56, 46, BODY, { sw: 4 }) + ell(x, 392, 46, 37, lighten(BODY, 0.45), { stroke: false });
+}
+
 export function pushButton(pressed) {
-  // 96 x 96: a big red push button on a steel collar; pressed = pushed in and lit
+  // 96 x 96, the tap box: squashed so that on the squeezed screen it is the
+  // button below shrunk evenly, a round button seen from a little above
+  return squashed(96, pushButtonFace(pressed));
+}
+
+function pushButtonFace(pressed) {
+  // a big red push button on a steel collar; pressed = pushed in and lit
   const q = [];
   q.push(`<ellipse cx="48" cy="58" rx="44" ry="34" fill="${STEEL_DARK}" ${st(STEEL_DARK, 3.5)}/>`);
   q.push(`<ellipse cx="48" cy="52" rx="44" ry="34" fill="${STEEL}" ${st(STEEL, 3.5)}/>`);

@@ -17,7 +17,7 @@
 //     dropper (scale 1, flying to the plate's centre) shows exactly what lands.
 
 import { Y, st, box, ell, poly, p, path, line, bolt, scenePiece, localPiece, outline, mix, lighten, n } from './kit.mjs';
-import { TANKS, TANK, tankX, tankFronts, BODY, BODY_DARK } from './phase2.mjs';
+import { TANKS, TANK, tankX, tankFronts, buttonPlate, BODY, BODY_DARK } from './phase2.mjs';
 import { panWithBase, chilliSauce, mayoDrizzle } from './phase5.mjs';
 import { drawToppingLayer, PIZZAS } from '../../lib/pizza.mjs';
 
@@ -50,10 +50,7 @@ function back(ctx) {
     q.push(path(`M${p(ox - 50, 446)} L${p(ox + 50, 446)} L${p(ox + 30, 392)} L${p(ox - 30, 392)} Z`, STEEL, { stroke: STEEL_DARK }));
     q.push(ell(ox, 392, 30, 10, '#4a3a33', { stroke: '#2f2622', sw: 3 }));
   }
-  for (const bx of [376, 912]) {
-    q.push(ell(bx, 392, 56, 52, BODY, { sw: 4 }));
-    q.push(ell(bx, 392, 46, 42, lighten(BODY, 0.45), { stroke: false }));
-  }
+  for (const bx of [376, 912]) q.push(buttonPlate(bx));
   q.push(ctx.text('TOPPINGS', 560, Y(405), 34, { fill: '#ffffff' }));
   for (let x = 80; x < 980; x += 60) if (Math.abs(x - 376) > 70 && Math.abs(x - 912) > 70 && Math.abs(x - 185) > 64 && Math.abs(x - 700) > 64 && Math.abs(x - 560) > 90) q.push(bolt(x, 356, 4, lighten(GREEN, 0.55)));
   return q.join('');
