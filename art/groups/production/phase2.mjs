@@ -29,7 +29,8 @@
 //     tank and nothing of it reaches the screen's top or the settings gear;
 //     dough 180 x 150 with anchor (0.9, 0.6) at (199, 105) -> x 37..217,
 //     y 17..167 of the bowl picture: its top shows in the bowl opening.
-//   balls 80 x 70: on the belt at y 172 (belt top surface 133..233).
+//   balls 94 x 70 (drawn 1/0.85 wide): on the belt at y 172 (belt top surface
+//     133..233).
 
 import { Y, st, box, ell, disc, poly, p, path, line, bolt, scenePiece, localPiece, squashed, outline, mix, lighten, n, SQUEEZE, unsqueeze } from './kit.mjs';
 import { wall, clock } from './backdrop.mjs';
@@ -306,7 +307,14 @@ function pour(frame) {
   return q.join('');
 }
 
+export const BALL = { w: 94, h: 70 };
+
+/** The dough ball, 68 across, widened for the squeeze into its 94 x 70 picture. */
 function ball() {
+  return unsqueeze(`<g transform="translate(${n(BALL.w / 2 - 40)} 0)">${ballFace()}</g>`, BALL.w / 2);
+}
+
+function ballFace() {
   return (
     `<path d="M6 46 Q6 6 40 6 Q74 6 74 46 Q74 64 40 64 Q6 64 6 46 Z" fill="${DOUGH}" ${st(DOUGH_LINE, 3.5)}/>` +
     `<ellipse cx="28" cy="24" rx="11" ry="7" fill="#fff1cf" transform="rotate(-25 28 24)"/>` +
@@ -329,6 +337,6 @@ export default function phase2(ctx) {
   own('Phase_2_bowlBack.png', B.w, B.h, bowlBack(), 'inside of the dough bowl, child of the bowl at (111, 91): the same 222 x 182 frame, so it lines up exactly');
   own('Phase_2_dough_in_bowl.png', DOUGH_PIC.w, DOUGH_PIC.h, doughInBowl(), 'dough mound in the bowl: 180 x 150, anchor (0.9, 0.6) at (199, 105) in the bowl -> x 37..217, y 17..167 of the bowl picture, its top in the bowl opening; shrinks towards the lip\'s side');
   for (const f of [1, 2]) own(`Phase_2_machine_ani_${f}.png`, POUR.w, POUR.h, pour(f), `dough pouring from the bowl lip down the inside of a hopper, frame ${f} of 2; 140 x 130 at (162, 585) / (612, 577), from the lips at (164, 639) / (634, 613) to the hopper's collar`);
-  own('Phase_2_pizza_ball.png', 80, 70, ball(), 'dough ball, 80 x 70: pops out of an outlet at y 397 and rides the belt at y 172');
+  own('Phase_2_pizza_ball.png', BALL.w, BALL.h, ball(), 'dough ball, 94 x 70 (drawn 1/0.85 wide: round on the squeezed screen): pops out of an outlet at y 397 and rides the belt at y 172');
   return out;
 }

@@ -5,16 +5,17 @@
 //     and hydraulic head fill the wall above, nothing is drawn below y 66): its housing
 //     (x 380..638, y 92..320) covers the belt where the ball goes in
 //     (510, 161) and where the pressed plate waits (510, 158, 200 x 64 ->
-//     410..610); the waiting ball (295, 161, 90 x 80 -> 250..340) stays left
+//     410..610); the waiting ball (295, 161, 106 x 80 -> 242..348) stays left
 //     of it. A crank dial round the handle's pivot (506, 228) and a bezel
 //     round the light (574, 265) are part of the housing.
 //   handle 60 x 140 on anchor (0.5, 0.95): the pivot is 7 px below the top,
 //     the bar hangs down to a red grip (box y 95..235); turned 180 deg it
 //     points up (box y 221..361), where the second hint (502, 360..400)
 //     points.
-//   lights 44 x 44 at (574, 265).
+//   lights 52 x 44 at (574, 265), drawn 1/0.85 wide like the ball (106 x 80):
+//     round on the squeezed screen.
 
-import { Y, st, box, ell, poly, p, path, line, bolt, scenePiece, localPiece, bgMapper, outline, mix, lighten, n } from './kit.mjs';
+import { Y, st, box, ell, disc, poly, p, path, line, bolt, scenePiece, localPiece, bgMapper, outline, mix, lighten, n, SQUEEZE, unsqueeze } from './kit.mjs';
 import { wall, windowPane, clock } from './backdrop.mjs';
 import { DOUGH } from './phase2.mjs';
 
@@ -90,7 +91,14 @@ function handle() {
   return q.join('');
 }
 
+export const LIGHT = { w: 52, h: 44 };
+
+/** The signal light, 44 across, widened for the squeeze into its 52 x 44 picture. */
 export function light(color) {
+  return unsqueeze(`<g transform="translate(${n(LIGHT.w / 2 - 22)} 0)">${lightFace(color)}</g>`, LIGHT.w / 2);
+}
+
+function lightFace(color) {
   const q = [];
   q.push(`<circle cx="22" cy="22" r="19" fill="${color}" ${st(color, 3.5)}/>`);
   q.push(`<circle cx="22" cy="22" r="12" fill="${lighten(color, 0.35)}"/>`);
@@ -98,7 +106,14 @@ export function light(color) {
   return q.join('');
 }
 
+export const BALL3 = { w: 106, h: 80 };
+
+/** The dough ball, 78 across, widened for the squeeze into its 106 x 80 picture. */
 function doughBall() {
+  return unsqueeze(`<g transform="translate(${n(BALL3.w / 2 - 45)} 0)">${doughBallFace()}</g>`, BALL3.w / 2);
+}
+
+function doughBallFace() {
   return (
     `<path d="M6 52 Q6 6 45 6 Q84 6 84 52 Q84 74 45 74 Q6 74 6 52 Z" fill="${DOUGH}" ${st(DOUGH_LINE, 3.5)}/>` +
     `<ellipse cx="30" cy="26" rx="12" ry="8" fill="#fff1cf" transform="rotate(-25 30 26)"/>` +
@@ -123,9 +138,9 @@ export default function phase3(ctx) {
   own('Phase_3_bg.png', 1024, 768, background(ctx), 'Phase 3 wall: two windows, a clock and a pizza poster over the press; drawn for the 1.2 stretch');
   at('Phase_3_machine_main.png', { x: 509, y: 227, w: 360, h: 560 }, press(ctx), 'dough press straddling the belt (z 2): 360 x 560 at (509, 227), columns and hydraulic head up to y 494; its housing x 380..638 y 92..320 hides the ball going in at (510, 161) and the plate waiting at (510, 158); crank dial round the handle pivot (506, 228) and a bezel for the light at (574, 265)');
   own('Phase_3_machine_handle.png', 60, 140, handle(), 'press crank: 60 x 140 on anchor (0.5, 0.95) at (506, 228), pivot 7 px below its top; hangs down with a red grip, turned 180 deg it points up to where the second hint points');
-  own('Phase_3_machine_red_light.png', 44, 44, light('#e8503a'), 'press signal light, red (waiting); 44 x 44 at (574, 265) inside the housing bezel');
-  own('Phase_3_machine_green_light.png', 44, 44, light('#6fcf4a'), 'press signal light, green (ball inside); same 44 x 44 frame as the red one');
-  own('Phase_3_dough_ball.png', 90, 80, doughBall(), 'dough ball riding to the press: 90 x 80, waits at (295, 161) left of the housing');
+  own('Phase_3_machine_red_light.png', LIGHT.w, LIGHT.h, light('#e8503a'), 'press signal light, red (waiting); 52 x 44 at (574, 265) inside the housing bezel, round on the squeezed screen');
+  own('Phase_3_machine_green_light.png', LIGHT.w, LIGHT.h, light('#6fcf4a'), 'press signal light, green (ball inside); same 52 x 44 frame as the red one');
+  own('Phase_3_dough_ball.png', BALL3.w, BALL3.h, doughBall(), 'dough ball riding to the press: 106 x 80 (drawn 1/0.85 wide: round on the squeezed screen), waits at (295, 161) left of the housing');
   own('Phase_3_dough_plate.png', 200, 64, doughPlate(), 'pressed dough sheet: 200 x 64, waits hidden under the press at (510, 158) and rides off on the belt at y 161');
   return out;
 }

@@ -3,7 +3,9 @@
 // Layout the pictures are cut to (design units, y up, anchor centre, scale 1):
 //   "Phase_2_Machine_main.png", the Phase 2 buttons and the Phase 2 wall are
 //     reused at the same places.
-//   back 940 x 432 at (498, 546) -> 28..968 x 330..762, drawn over the
+//   back 1010 x 432 at (498, 546) -> -7..1003 x 330..762 (the console itself
+//     50..990, so its right end and the plate round the right button are
+//     whole), drawn over the
 //     cabinets: the tank backs (hoppers x 203 / 703) and the console with
 //     the dispenser mouths at the droppers' homes (185, 400) and (700, 400)
 //     and plates round the buttons (376, 392) / (912, 392).
@@ -68,7 +70,7 @@ export default function phase6(ctx) {
   const out = [];
   const at = (name, spec, draw, desc) => out.push(scenePiece(ctx, { name, ...spec, draw, desc }));
   const own = (name, w, h, draw, desc) => out.push(localPiece(ctx, { name, w, h, draw, desc }));
-  at('Phase_6_Machine_back.png', { x: 498, y: 546, w: 940, h: 432 }, back(ctx), 'topping dispensers\' back (drawn over the cabinets): hopper backs at x 203 / 703 and the green console with dispenser mouths at the droppers\' homes (185, 400) and (700, 400), plates round the buttons; 940 x 432 at (498, 546)');
+  at('Phase_6_Machine_back.png', { x: 498, y: 546, w: 1010, h: 432 }, back(ctx), 'topping dispensers\' back (drawn over the cabinets): hopper backs at x 203 / 703 and the green console (x 50..990, whole) with dispenser mouths at the droppers\' homes (185, 400) and (700, 400), plates round the buttons; 1010 x 432 at (498, 546)');
   at('Phase_6_Machine_up.png', { x: 499, y: 547, w: 812, h: 232 }, tankFronts(), 'glass fronts of the topping hoppers (z 2, over the hopper vegetables): the same tanks as Phase 2 at x 203 / 703; 812 x 232 at (499, 547)');
   VEGIS.forEach((name, i) => {
     out.push({ name: `Phase_6_machine_vegis_${i + 1}.png`, w: 80, h: 80, desc: `hopper decoration ${i + 1} of 9 (${name.replace(/-/g, ' ')}): 80 x 80 shown at scale 0.75 (60 px) inside a topping hopper`, svg: ctx.svg(80, 80, ctx.place(name, 2, 2, 76, { rotate: [-12, 8, 0, 15, -6, 20, -15, 5, 25][i] })) });

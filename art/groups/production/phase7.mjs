@@ -20,7 +20,7 @@
 
 import { Y, st, box, ell, poly, p, path, line, bolt, rrPath, scenePiece, localPiece, bgMapper, outline, mix, lighten, n } from './kit.mjs';
 import { wall, windowPane, clock } from './backdrop.mjs';
-import { light } from './phase3.mjs';
+import { light, LIGHT } from './phase3.mjs';
 import { drawPizza, PIZZAS } from '../../lib/pizza.mjs';
 import { PIZZA_W, PIZZA_H, PIZZA_RX, PIZZA_RY, PIZZA_CY } from '../front/level.mjs';
 
@@ -135,8 +135,8 @@ export default function phase7(ctx) {
   own('Phase_7_bg.png', 1024, 768, background(ctx), 'oven room wall (Phases 7 and 8): two windows and a HOT & FRESH sign; drawn for the 1.2 stretch');
   at('Phase_7_owen_main.png', { x: 518, y: 247, w: 500, h: 420 }, oven(ctx), 'tunnel oven over the belt (z 2, over the pizzas): 500 x 420 at (518, 247); glowing window x 300..630 y 50..242 shows the pizza at (491, 165); control panel with the dial round (707, 273), the light bezel round (667, 338) and OFF / ON marks for the knob at (709, 182)');
   own('Phase_7_owen_button.png', 84, 84, knob(), 'oven knob, pointer up at rotation 0: 84 x 84 at (709, 182); rests at -50 (OFF mark) and turns to +50 (ON mark)');
-  own('Phase_7_owen_button_red.png', 44, 44, light('#e8503a'), 'oven lamp, red (idle): 44 x 44 at (667, 338) in the panel bezel');
-  own('Phase_7_owen_button_green.png', 44, 44, light('#6fcf4a'), 'oven lamp, green (baking): the same 44 x 44 frame');
+  own('Phase_7_owen_button_red.png', LIGHT.w, LIGHT.h, light('#e8503a'), 'oven lamp, red (idle): 52 x 44 at (667, 338) in the panel bezel, round on the squeezed screen');
+  own('Phase_7_owen_button_green.png', LIGHT.w, LIGHT.h, light('#6fcf4a'), 'oven lamp, green (baking): the same 52 x 44 frame');
   own('Phase_7_owen_needle.png', 60, 60, needle(), 'oven dial needle, 60 x 60 centred on the dial at (707, 273), pointing into the hot end of the scale');
   for (const f of [1, 2, 3]) own(`Phase_7_smoke_ani_${f}.png`, 56, 54, smoke(f), `steam puff rising over a baked pizza, frame ${f} of 3 (rises, grows, fades); 56 x 54 so the puffs at (68..232, 180..203) in the pizza's space stay inside its 300 x 230 picture`);
   for (let k = 1; k <= 4; k++) {
