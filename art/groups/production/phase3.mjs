@@ -58,8 +58,8 @@ function press(ctx) {
   q.push(box(466, 420, 476, 436, 3, '#ffffff', { stroke: false }));
   q.push(box(454, 380, 564, 392, 4, STEEL_MID, { stroke: false }));
   q.push(box(494, 316, 524, 356, 6, STEEL_MID, { stroke: STEEL_DARK }));
-  q.push(ell(604, 400, 22, 22, CREAM, { stroke: STEEL_DARK, sw: 3.5 }));
-  q.push(line(604, 400, 616, 412, '#e8503a', 3.5));
+  q.push(disc(604, 400, 22, CREAM, { stroke: STEEL_DARK, sw: 3.5 }));
+  q.push(line(604, 400, 604 + 12 / SQUEEZE, 412, '#e8503a', 3.5));
   q.push(line(564, 400, 582, 400, STEEL_DARK, 6));
   // housing over the belt
   q.push(box(380, 92, 638, 322, 26, GREEN, { sw: 4.5 }));
@@ -67,14 +67,14 @@ function press(ctx) {
   q.push(box(394, 104, 624, 122, 9, GREEN_DARK, { stroke: false }));
   for (const [x, y] of [[398, 110], [620, 110], [398, 304], [620, 304]]) q.push(bolt(x, y, 5, lighten(GREEN, 0.55)));
   // crank dial round the handle pivot (506, 228)
-  q.push(ell(506, 228, 52, 52, CREAM, { stroke: GREEN_DARK, sw: 5 }));
+  q.push(disc(506, 228, 52, CREAM, { stroke: GREEN_DARK, sw: 5 }));
   for (let i = 0; i < 8; i++) {
     const a = (i * Math.PI) / 4;
-    q.push(ell(506 + Math.cos(a) * 42, 228 + Math.sin(a) * 42, 3.5, 3.5, '#b9a27f', { stroke: false }));
+    q.push(disc(506 + (Math.cos(a) * 42) / SQUEEZE, 228 + Math.sin(a) * 42, 3.5, '#b9a27f', { stroke: false }));
   }
-  q.push(ell(506, 228, 14, 14, STEEL, { stroke: STEEL_DARK, sw: 3 }));
+  q.push(disc(506, 228, 14, STEEL, { stroke: STEEL_DARK, sw: 3 }));
   // bezel for the signal light
-  q.push(ell(574, 265, 27, 27, '#4a3a33', { sw: 3 }));
+  q.push(disc(574, 265, 27, '#4a3a33', { sw: 3 }));
   q.push(ctx.text('PRESS', 446, Y(266), 22, { fill: '#ffffff' }));
   q.push(ctx.text('CRUSTWICK', 509, Y(460), 26, { fill: '#ffffff' }));
   return q.join('');

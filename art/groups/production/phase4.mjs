@@ -15,7 +15,7 @@
 //   base 170 x 50: waits at (476, 172) on the upper belt (147..197); at
 //     (742, 136) its 160 x 34 top sits inside the pan's floor (176 x 32).
 
-import { Y, st, box, ell, poly, p, path, line, bolt, scenePiece, localPiece, outline, mix, lighten, n, WIDE_BG_W } from './kit.mjs';
+import { Y, st, box, ell, disc, poly, p, path, line, bolt, scenePiece, localPiece, outline, mix, lighten, n, WIDE_BG_W } from './kit.mjs';
 import { wall, windowPane, clock } from './backdrop.mjs';
 import { DOUGH } from './phase2.mjs';
 
@@ -55,7 +55,7 @@ function machine(ctx) {
   q.push(box(380, 286, 660, 346, 24, C, { sw: 4.5 }));
   q.push(box(394, 326, 646, 336, 5, lighten(C, 0.35), { stroke: false }));
   q.push(ctx.text('CRUSTWICK', 470, Y(306), 22, { fill: '#ffffff' }));
-  for (const [x, c] of [[600, '#ffd34e'], [630, '#6fcf4a']]) q.push(ell(x, 314, 10, 10, c, { sw: 3 }));
+  for (const [x, c] of [[600, '#ffd34e'], [630, '#6fcf4a']]) q.push(disc(x, 314, 10, c, { sw: 3 }));
   // a little hood over the base at the end of the belt
   q.push(path(`M${p(420, 286)} L${p(432, 262)} L${p(496, 262)} L${p(505, 286)} Z`, STEEL_MID, { stroke: STEEL_DARK }));
   q.push(ell(464, 256, 22, 5, '#fff1a8', { sw: 2 }));

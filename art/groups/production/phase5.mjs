@@ -14,7 +14,7 @@
 //     the two sauce layers (children at (130, 64)) grow from scale 0;
 //     sauces 200 x 70 stay inside the base's 216 x 72 top.
 
-import { Y, st, box, ell, poly, p, path, line, bolt, scenePiece, localPiece, outline, mix, lighten, n, WIDE_BG_W } from './kit.mjs';
+import { Y, st, box, ell, disc, poly, p, path, line, bolt, scenePiece, localPiece, outline, mix, lighten, n, WIDE_BG_W, SQUEEZE } from './kit.mjs';
 import { wall, windowPane } from './backdrop.mjs';
 import { DOUGH } from './phase2.mjs';
 import { PIZZA_COLORS } from '../../lib/pizza.mjs';
@@ -34,10 +34,13 @@ function background(ctx) {
   const bx = (x) => x + (W - 1024) / 2;
   const q = [];
   q.push(wall(ctx, W, 1, { trimY: 300, floorY: 60, tile: 46 }));
-  // strings of chillies and garlic on the strips either side of the machine
+  // strings of chillies and garlic on the strips either side of the machine,
+  // hung from nails below the corners where the settings gear (design y
+  // 683..747) and the next button (y 643..755) sit
   for (const [x, name] of [[-40, 'hot-pepper'], [1060, 'garlic']]) {
-    q.push(`<path d="M${bx(x)} ${Y(768)} L${bx(x)} ${Y(420)}" stroke="#b98546" stroke-width="4"/>`);
-    for (let i = 0; i < 5; i++) q.push(ctx.place(name, bx(x) - 28 + (i % 2 ? 8 : -8), Y(720 - i * 62) - 28, 56, { rotate: i % 2 ? 20 : -20 }));
+    q.push(`<path d="M${bx(x)} ${Y(624)} L${bx(x)} ${Y(330)}" stroke="#b98546" stroke-width="4"/>`);
+    q.push(`<circle cx="${bx(x)}" cy="${Y(626)}" r="5" fill="#7a4a1e"/>`);
+    for (let i = 0; i < 5; i++) q.push(ctx.place(name, bx(x) - 28 + (i % 2 ? 8 : -8), Y(588 - i * 58) - 28, 56, { rotate: i % 2 ? 20 : -20 }));
   }
   return q.join('');
 }
@@ -71,15 +74,15 @@ function machine(ctx) {
   // lever brackets: from the tank's right side to the hub at the pivot
   for (const [hx, tx] of [[317, 293], [848, 825]]) {
     q.push(box(tx - 6, 414, hx + 4, 442, 10, STEEL, { stroke: STEEL_DARK }));
-    q.push(ell(hx, 428, 20, 20, STEEL_MID, { stroke: STEEL_DARK, sw: 4 }));
+    q.push(disc(hx, 428, 20, STEEL_MID, { stroke: STEEL_DARK, sw: 4 }));
   }
   // a little control box between the tanks
   q.push(box(400, 470, 572, 620, 22, FRAME, { sw: 4.5 }));
-  q.push(ell(446, 566, 24, 24, '#fff4dc', { stroke: outline(FRAME), sw: 4 }));
-  q.push(line(446, 566, 462, 580, '#e8503a', 4));
-  q.push(ell(526, 566, 24, 24, '#fff4dc', { stroke: outline(FRAME), sw: 4 }));
-  q.push(line(526, 566, 512, 582, '#e8503a', 4));
-  for (const [x, c] of [[440, '#ffd34e'], [486, CHILLI], [532, '#6fcf4a']]) q.push(ell(x, 506, 12, 12, c, { sw: 3 }));
+  q.push(disc(446, 566, 24, '#fff4dc', { stroke: outline(FRAME), sw: 4 }));
+  q.push(line(446, 566, 446 + 16 / SQUEEZE, 580, '#e8503a', 4));
+  q.push(disc(526, 566, 24, '#fff4dc', { stroke: outline(FRAME), sw: 4 }));
+  q.push(line(526, 566, 526 - 14 / SQUEEZE, 582, '#e8503a', 4));
+  for (const [x, c] of [[440, '#ffd34e'], [486, CHILLI], [532, '#6fcf4a']]) q.push(disc(x, 506, 12, c, { sw: 3 }));
   q.push(box(380, 600, 400, 612, 4, STEEL_DARK, { stroke: false }), box(572, 600, 600, 612, 4, STEEL_DARK, { stroke: false }));
   return q.join('');
 }
