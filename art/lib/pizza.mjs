@@ -15,10 +15,11 @@ export const PIZZAS = {
 
 export const PIZZA_COLORS = {
   crust: '#e6ad5c',
-  crustBaked: '#c9803a',
+  crustBaked: '#b8712f',
   sauce: '#d9452f',
   cheese: '#ffd75e',
-  cheeseBaked: '#f3ac38',
+  cheeseBaked: '#f6b433',
+  cheeseBrown: '#b8692a',
 };
 
 const SW = 2.5;
@@ -28,7 +29,7 @@ function st(fill, w = SW) {
 }
 
 function bake(color, baked, t = 0.18) {
-  return baked ? mix(color, '#7a4a1e', t) : color;
+  return baked ? mix(color, '#7a4a1e', t + 0.06) : color;
 }
 
 /**
@@ -164,23 +165,51 @@ export function drawToppingLayer(kind, part, cx, cy, rx, ry, opts = {}) {
   const seed = `pizza-${kind}-${part}`;
   const r = rand(seed + '-rot');
   if (type === 'cheese') {
+    if (baked) return meltedCheese(seed, cx, cy, rx, ry);
     const pts = scatter(seed, 24, 0.27, 0.8);
-    let out = pts
+    return pts
       .map(([x, y]) => drawTopping('cheese', cx + x * rx, cy + y * ry, rx * 0.3, { squash: sq, rot: r() * 360, baked }))
       .join('');
-    if (baked) {
-      // browned bubbles on the melted cheese
-      out += scatter(seed + '-brown', 12, 0.3, 0.75)
-        .map(([x, y]) => `<ellipse cx="${n(cx + x * rx)}" cy="${n(cy + y * ry)}" rx="${n(rx * 0.045)}" ry="${n(ry * 0.04)}" fill="#c9803a" opacity="0.8"/>`)
-        .join('');
-    }
-    return out;
   }
   const counts = { pepperoni: 7, olive: 8, basil: 5, mushroom: 6, pepper: 6, tomato: 6, ham: 7, pineapple: 7, corn: 6, sausage: 7, onion: 6, chilli: 5 };
   // Each layer gets its own scatter; the minimum distance keeps pieces of one layer apart.
   const pts = scatter(seed, counts[type] ?? 6, 0.42, 0.72);
   const size = rx * (type === 'corn' ? 0.2 : type === 'olive' ? 0.17 : 0.24);
   return pts.map(([x, y]) => drawTopping(type, cx + x * rx, cy + y * ry, size, { squash: sq, rot: r() * 360, baked })).join('');
+}
+
+/**
+ * Baked cheese: no longer separate shreds but one melted, bubbling golden
+ * sheet over most of the sauce, with browned blisters, so a baked pizza is
+ * plainly different from a raw one even at a glance.
+ */
+function meltedCheese(seed, cx, cy, rx, ry) {
+  const r = rand(seed + '-melt');
+  const k = 22;
+  const pts = [];
+  for (let i = 0; i < k; i++) {
+    const a = (i / k) * Math.PI * 2;
+    const f = 0.74 + r() * 0.1;
+    pts.push([cx + Math.cos(a) * rx * f, cy + Math.sin(a) * ry * f]);
+  }
+  // a smooth closed outline through the points (midpoint quadratic curves)
+  const mid = (p0, p1) => [(p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2];
+  let d = `M${n(mid(pts[k - 1], pts[0])[0])} ${n(mid(pts[k - 1], pts[0])[1])}`;
+  for (let i = 0; i < k; i++) {
+    const m = mid(pts[i], pts[(i + 1) % k]);
+    d += ` Q${n(pts[i][0])} ${n(pts[i][1])} ${n(m[0])} ${n(m[1])}`;
+  }
+  const c = PIZZA_COLORS.cheeseBaked;
+  let out = `<path d="${d} Z" fill="${c}" stroke="${mix(c, PIZZA_COLORS.cheeseBrown, 0.6)}" stroke-width="${n(SW)}" stroke-linejoin="round"/>`;
+  // glossy streaks of the melt
+  out += scatter(seed + '-gloss', 7, 0.45, 0.6)
+    .map(([x, y]) => `<ellipse cx="${n(cx + x * rx)}" cy="${n(cy + y * ry)}" rx="${n(rx * 0.09)}" ry="${n(ry * 0.05)}" fill="#ffd978" opacity="0.9"/>`)
+    .join('');
+  // browned blisters
+  out += scatter(seed + '-brown', 18, 0.24, 0.7)
+    .map(([x, y], i) => `<ellipse cx="${n(cx + x * rx)}" cy="${n(cy + y * ry)}" rx="${n(rx * (0.035 + (i % 3) * 0.014))}" ry="${n(ry * (0.035 + (i % 3) * 0.014))}" fill="${PIZZA_COLORS.cheeseBrown}" opacity="0.85"/>`)
+    .join('');
+  return out;
 }
 
 /** The sauced base without toppings: crust rim, its side (for slanted views) and sauce. */
@@ -202,9 +231,9 @@ export function drawPizzaBase(cx, cy, rx, ry, opts = {}) {
   if (baked) {
     // toasted spots on the rim
     const r = rand('crust-spots');
-    for (let i = 0; i < 14; i++) {
+    for (let i = 0; i < 22; i++) {
       const a = r() * Math.PI * 2;
-      p.push(`<ellipse cx="${n(cx + Math.cos(a) * rx * 0.92)}" cy="${n(cy + Math.sin(a) * ry * 0.92)}" rx="${n(rx * 0.035)}" ry="${n(ry * 0.03)}" fill="${outline(crust, 0.3)}" opacity="0.7"/>`);
+      p.push(`<ellipse cx="${n(cx + Math.cos(a) * rx * 0.92)}" cy="${n(cy + Math.sin(a) * ry * 0.92)}" rx="${n(rx * (0.03 + r() * 0.025))}" ry="${n(ry * (0.03 + r() * 0.02))}" fill="${outline(crust, 0.35)}" opacity="0.8"/>`);
     }
   }
   return p.join('');

@@ -18,7 +18,7 @@
 //     (232, 203), so they stay inside its 300 x 230 picture (top 230) and
 //     rise from the pizza's back edge (y 150 in the pizza's space).
 
-import { Y, st, box, ell, poly, p, path, line, bolt, rrPath, scenePiece, localPiece, bgMapper, outline, mix, lighten, n } from './kit.mjs';
+import { Y, st, box, ell, disc, poly, p, path, line, bolt, rrPath, scenePiece, localPiece, bgMapper, outline, mix, lighten, n, SQUEEZE } from './kit.mjs';
 import { wall, windowPane, clock } from './backdrop.mjs';
 import { light, LIGHT } from './phase3.mjs';
 import { drawPizza, PIZZAS } from '../../lib/pizza.mjs';
@@ -57,9 +57,12 @@ function oven(ctx) {
   q.push(box(296, 372, 624, 392, 10, lighten(OVEN, 0.3), { stroke: false }));
   q.push(ctx.text('CRUSTWICK OVEN', 460, Y(340), 30, { fill: '#ffffff' }));
   for (let i = 0; i < 6; i++) q.push(box(330 + i * 50, 266, 364 + i * 50, 300, 8, OVEN_DARK, { stroke: false }));
-  // window onto the belt, glowing inside
-  q.push(box(300, 50, 630, 242, 24, '#3b2a22', { stroke: '#3b2a22', sw: 4, extra: ' fill-opacity="0.18"' }));
-  q.push(box(306, 56, 624, 236, 20, '#ff9a3c', { stroke: false, extra: ' fill-opacity="0.28"' }));
+  // window onto the belt: clear glass with a faint warm glow, so the pizza
+  // inside shows its own colours (raw or baked) to the child
+  q.push(box(300, 50, 630, 242, 24, '#ffffff', { stroke: '#3b2a22', sw: 4, extra: ' fill-opacity="0.06"' }));
+  q.push(box(306, 56, 624, 236, 20, '#ffb35c', { stroke: false, extra: ' fill-opacity="0.08"' }));
+  // glowing heating elements along the top of the tunnel
+  q.push(box(312, 216, 618, 234, 8, '#5a3a2c', { stroke: false, extra: ' fill-opacity="0.55"' }));
   for (let i = 0; i < 4; i++) q.push(path(`M${p(326 + i * 78, 226)} q 20 -10 40 0`, 'none', { stroke: '#ff5a2a', sw: 5 }));
   q.push(poly([[330, 230], [370, 230], [330, 150]], '#ffffff', { stroke: false, extra: ' fill-opacity="0.35"' }));
   q.push(poly([[590, 70], [612, 70], [612, 120]], '#ffffff', { stroke: false, extra: ' fill-opacity="0.3"' }));
@@ -68,19 +71,21 @@ function oven(ctx) {
   // control panel
   q.push(box(636, 40, 768, 408, 26, STEEL, { stroke: STEEL_DARK, sw: 4.5 }));
   q.push(box(648, 360, 756, 392, 10, lighten(STEEL, 0.4), { stroke: false }));
-  q.push(ell(667, 338, 26, 26, '#4a3a33', { sw: 3 }));
-  q.push(ell(707, 273, 42, 42, '#fff4dc', { stroke: STEEL_DARK, sw: 5 }));
+  // the bezel, dial and knob plate are drawn for the 0.85 squeeze; the knob
+  // itself turns, so it cannot be (it stays a circle in its picture)
+  q.push(disc(667, 338, 26, '#4a3a33', { sw: 3 }));
+  q.push(disc(707, 273, 42, '#fff4dc', { stroke: STEEL_DARK, sw: 5 }));
   for (let i = 0; i <= 8; i++) {
     const a = Math.PI * (1.1 - i * 0.15);
     const c = i > 5 ? OVEN : '#7b5a48';
-    q.push(line(707 + Math.cos(a) * 30, 273 + Math.sin(a) * 30, 707 + Math.cos(a) * 37, 273 + Math.sin(a) * 37, c, 3.5));
+    q.push(line(707 + (Math.cos(a) * 30) / SQUEEZE, 273 + Math.sin(a) * 30, 707 + (Math.cos(a) * 37) / SQUEEZE, 273 + Math.sin(a) * 37, c, 3.5));
   }
   // OFF and ON marks where the knob's pointer rests (-50) and bakes (+50)
   const r = 54;
   const rad = (d) => (d * Math.PI) / 180;
-  q.push(ell(709 - r * Math.sin(rad(50)), 182 + r * Math.cos(rad(50)), 7, 7, '#5ec8f2', { sw: 2.5 }));
-  q.push(ell(709 + r * Math.sin(rad(50)), 182 + r * Math.cos(rad(50)), 7, 7, OVEN, { sw: 2.5 }));
-  q.push(ell(709, 182, 46, 46, lighten(STEEL, 0.25), { stroke: STEEL_DARK, sw: 3 }));
+  q.push(disc(709 - r * Math.sin(rad(50)), 182 + r * Math.cos(rad(50)), 7, '#5ec8f2', { sw: 2.5 }));
+  q.push(disc(709 + r * Math.sin(rad(50)), 182 + r * Math.cos(rad(50)), 7, OVEN, { sw: 2.5 }));
+  q.push(ell(709, 182, 46 / SQUEEZE - 4, 46, lighten(STEEL, 0.25), { stroke: STEEL_DARK, sw: 3 }));
   q.push(box(650, 70, 754, 92, 8, STEEL_MID, { stroke: false }));
   return q.join('');
 }
@@ -140,7 +145,7 @@ export default function phase7(ctx) {
   own('Phase_7_owen_needle.png', 60, 60, needle(), 'oven dial needle, 60 x 60 centred on the dial at (707, 273), pointing into the hot end of the scale');
   for (const f of [1, 2, 3]) own(`Phase_7_smoke_ani_${f}.png`, 56, 54, smoke(f), `steam puff rising over a baked pizza, frame ${f} of 3 (rises, grows, fades); 56 x 54 so the puffs at (68..232, 180..203) in the pizza's space stay inside its 300 x 230 picture`);
   for (let k = 1; k <= 4; k++) {
-    own(`Level_main_pizza_${k}_backed.png`, PIZZA_W, PIZZA_H, drawPizza(k, PIZZA_W / 2, PIZZA_CY, PIZZA_RX, PIZZA_RY, { baked: true }), `${PIZZAS[k].name} pizza baked: the same ${PIZZA_W} x ${PIZZA_H} frame and pizza ellipse as Level_main_pizza_${k}.png (which it replaces in the oven), golden crust and melted cheese; empty top band for the steam`);
+    own(`Level_main_pizza_${k}_backed.png`, PIZZA_W, PIZZA_H, drawPizza(k, PIZZA_W / 2, PIZZA_CY, PIZZA_RX, PIZZA_RY, { baked: true }), `${PIZZAS[k].name} pizza baked: the same ${PIZZA_W} x ${PIZZA_H} frame and pizza ellipse as Level_main_pizza_${k}.png (which it replaces in the oven), browned crust with toasted spots and the cheese melted into one bubbling golden sheet; empty top band for the steam`);
   }
   return out;
 }
