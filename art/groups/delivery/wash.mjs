@@ -7,7 +7,7 @@
 // spots, the cowl and seat the middle ones, the leg shield and front fender
 // the right ones, the floorboard and wheels the low ones.
 
-import { outline, lighten, n } from '../../lib/ctx.mjs';
+import { outline, lighten, n, SQUEEZE, unsqueeze } from '../../lib/ctx.mjs';
 import { SCOOTER, windowed, rect, ellipse, path, tube, cloud, sparkle, st } from './common.mjs';
 
 export const FOAM_SPOTS = [
@@ -15,6 +15,9 @@ export const FOAM_SPOTS = [
   [139, 223], [221, 210], [292, 249], [294, 179], [163, 154], [450, 462], [477, 389], [538, 334], [505, 275], [571, 258],
   [619, 190], [520, 203], [375, 165], [447, 177], [572, 141], [232, 138], [60, 303], [365, 237], [457, 323],
 ];
+
+// The sky picture is stretched 1.35 wide, and the layer squeezed by 0.85.
+const SUN_SX = 1.35 * SQUEEZE;
 
 const REAR = { x: 212, y: 136 };
 const FRONT = { x: 598, y: 149 };
@@ -299,7 +302,9 @@ function sky() {
   const H = 460;
   return (
     `<rect width="${W}" height="${H}" fill="#8fd3f4"/><rect y="${H - 170}" width="${W}" height="170" fill="#a9ddf6"/>` +
-    `<circle cx="860" cy="92" r="56" fill="#ffe066"/><circle cx="860" cy="92" r="42" fill="#ffd23f"/>`
+    // the sun, at about x 640 of the screen: clear of the next button (786..898
+    // on screen) and round after the picture's 1.35 stretch and the squeeze
+    `<ellipse cx="654" cy="92" rx="${n(56 / SUN_SX)}" ry="56" fill="#ffe066"/><ellipse cx="654" cy="92" rx="${n(42 / SUN_SX)}" ry="42" fill="#ffd23f"/>`
   );
 }
 
