@@ -23,6 +23,8 @@ const REAR = { x: 212, y: 136 };
 const FRONT = { x: 598, y: 149 };
 const R = 80; // tyre radius
 const TYRE_PX = 176;
+// The tyre pictures are drawn 1/0.85 wide (the layer squeezes them back round).
+const TYRE_W = 2 * Math.ceil(TYRE_PX / 2 / SQUEEZE);
 
 const v = (x, y) => `${n(x)} ${n(768 - y)}`; // design point -> SVG coordinates
 
@@ -339,17 +341,17 @@ export default function wash(ctx) {
   out.push(windowed(ctx, 'Scooter_main_stand.png', 331, 118, 140, 124, stand(), 'the centre stand under the scooter, centred (331, 118); its feet on the floor near y 62'));
   out.push({
     name: 'Scooter_main_tyre_main.png',
-    w: TYRE_PX,
+    w: TYRE_W,
     h: TYRE_PX,
-    desc: 'the pumped-up tyre (radius 80), front wheel at (598, 149) and, once pumped, the rear wheel at (212, 136)',
-    svg: ctx.svg(TYRE_PX, TYRE_PX, tyreArt(TYRE_PX / 2, TYRE_PX / 2, false)),
+    desc: 'the pumped-up tyre (radius 80, drawn 1/0.85 wide so it is round on the squeezed screen), front wheel at (598, 149) and, once pumped, the rear wheel at (212, 136)',
+    svg: ctx.svg(TYRE_W, TYRE_PX, unsqueeze(tyreArt(TYRE_W / 2, TYRE_PX / 2, false), TYRE_W / 2)),
   });
   out.push({
     name: 'Scooter_main_tyre_punchared.png',
-    w: TYRE_PX,
+    w: TYRE_W,
     h: TYRE_PX,
     desc: 'the flat rear tyre at (212, 136): same size as the pumped one, sagging onto the floor with a nail in it',
-    svg: ctx.svg(TYRE_PX, TYRE_PX, tyreArt(TYRE_PX / 2, TYRE_PX / 2, true)),
+    svg: ctx.svg(TYRE_W, TYRE_PX, unsqueeze(tyreArt(TYRE_W / 2, TYRE_PX / 2, true), TYRE_W / 2)),
   });
   out.push(windowed(ctx, 'Scooter_main_bike.png', 367, 286, 680, 470, scooter.body, 'the delivery scooter (the title scooter: yellow, red box) centred (367, 286), open where the wheels show; all 29 foam spots lie on it'));
   out.push(windowed(ctx, 'Scooter_main_boxcover.png', 136, 477, 220, 60, scooter.cover, 'the lid of the delivery box, centred (136, 477) on top of the box of Scooter_main_bike.png'));
