@@ -96,17 +96,20 @@ const CAPS = {
     box: [HX - 1.1 * HR, 768 - HY + 0.3 * HR, HX + 1.1 * HR, 768 - HY + 1.28 * HR],
   }),
   2: () => {
-    // knitted beanie with a pompom
+    // knitted beanie, snug on the head, its pompom flopped to one side: the
+    // worn picture is clipped by the screen's top at design y 768, so nothing
+    // of a cap may rise above about 762
     const c = '#4f86d9';
     let ribs = '';
     for (let k = -4; k <= 4; k++) ribs += `<path d="M${n(HX + k * 0.2 * HR)} ${n(HY - 0.5 * HR)} L${n(HX + k * 0.2 * HR)} ${n(HY - 0.36 * HR)}" stroke="${outline(c, 0.2)}" stroke-width="3"/>`;
+    const pom = { x: HX + 0.7 * HR, y: HY - 0.98 * HR, r: 0.17 * HR };
     return {
       svg:
-        path(`M${n(HX - 0.98 * HR)} ${n(HY - 0.42 * HR)} Q${n(HX - 0.9 * HR)} ${n(HY - 1.28 * HR)} ${n(HX)} ${n(HY - 1.28 * HR)} Q${n(HX + 0.9 * HR)} ${n(HY - 1.28 * HR)} ${n(HX + 0.98 * HR)} ${n(HY - 0.42 * HR)} Z`, c, SW) +
+        path(`M${n(HX - 0.98 * HR)} ${n(HY - 0.42 * HR)} Q${n(HX - 0.92 * HR)} ${n(HY - 1.14 * HR)} ${n(HX)} ${n(HY - 1.14 * HR)} Q${n(HX + 0.62 * HR)} ${n(HY - 1.14 * HR)} ${n(pom.x)} ${n(pom.y)} Q${n(HX + 0.96 * HR)} ${n(HY - 0.7 * HR)} ${n(HX + 0.98 * HR)} ${n(HY - 0.42 * HR)} Z`, c, SW) +
         rect(HX - 1.04 * HR, HY - 0.56 * HR, 2.08 * HR, 0.24 * HR, 0.1 * HR, lighten(c, 0.3), SW) +
         ribs +
-        ellipse(HX, HY - 1.3 * HR, 0.2 * HR, 0.2 * HR, '#ffffff', 3),
-      box: [HX - 1.06 * HR, 768 - HY + 0.3 * HR, HX + 1.06 * HR, 768 - HY + 1.5 * HR],
+        ellipse(pom.x, pom.y, pom.r, pom.r, '#ffffff', 3),
+      box: [HX - 1.06 * HR, 768 - HY + 0.3 * HR, HX + 1.06 * HR, 768 - HY + 1.2 * HR],
     };
   },
   3: () => {
@@ -140,10 +143,11 @@ const CAPS = {
     return { svg: p.join(''), box: [HX - 1.1 * HR, 768 - HY + 0.3 * HR, HX + 1.1 * HR, 768 - HY + 1.16 * HR] };
   },
   5: () => {
-    // headband with a big bow
+    // headband with a big bow, low enough on the band that its loops stay
+    // under the screen's top
     const c = '#e8503a';
     const bx = HX + 0.45 * HR;
-    const by = HY - 0.92 * HR;
+    const by = HY - 0.75 * HR;
     return {
       svg:
         tube(`M${n(HX - 0.95 * HR)} ${n(HY - 0.3 * HR)} Q${n(HX)} ${n(HY - 1.28 * HR)} ${n(HX + 0.95 * HR)} ${n(HY - 0.3 * HR)}`, c, 9) +
@@ -460,15 +464,20 @@ function room() {
   // a big mirror behind her
   p.push(ellipse(530, 340, 210, 290, '#f3cf7a', 6), ellipse(530, 340, 188, 268, '#e6f6fd', 4));
   p.push(`<path d="M${v(400, 620)} L${v(450, 670)} M${v(410, 560)} L${v(490, 640)}" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>`);
-  // bunting across the top
+  // bunting across the top, between the settings gear (top left) and the
+  // next button (top right, from about x 740 of this picture)
   let flags = '';
   const cols = ['#ff8fb1', '#ffd23f', '#8fd3f4', '#9fe08a'];
-  for (let k = 0; k < 12; k++) {
-    const x = 120 + k * 66;
-    const y = 40 + Math.sin((k / 11) * Math.PI) * 40;
-    flags += path(`M${n(x)} ${n(y)} L${n(x + 52)} ${n(y + (k < 6 ? 6 : -6))} L${n(x + 26)} ${n(y + 48)} Z`, cols[k % 4], 3);
+  const x0 = 150;
+  const x1 = 734;
+  const count = 9;
+  for (let k = 0; k < count; k++) {
+    const x = x0 + 8 + k * ((x1 - x0 - 60) / (count - 1));
+    const t = (x + 26 - x0) / (x1 - x0);
+    const y = 40 + 4 * t * (1 - t) * 38;
+    flags += path(`M${n(x)} ${n(y)} L${n(x + 52)} ${n(y + (t < 0.5 ? 6 : -6))} L${n(x + 26)} ${n(y + 48)} Z`, cols[k % 4], 3);
   }
-  p.push(`<path d="M110 40 Q512 130 914 40" fill="none" stroke="#a8692c" stroke-width="4"/>`, flags);
+  p.push(`<path d="M${x0} 40 Q${(x0 + x1) / 2} 116 ${x1} 40" fill="none" stroke="#a8692c" stroke-width="4"/>`, flags);
   // a plant and a hat stand near the edges, kept low and simple
   p.push(ellipse(185, 470, 50, 40, '#5aa83c', 4), ellipse(160, 500, 34, 28, '#6dbb45', 4), ellipse(212, 500, 32, 26, '#6dbb45', 4), rect(150, 530, 70, 84, 10, '#ff9f40', 4));
   p.push(rect(846, 330, 14, 260, 6, '#c98b52', 4), ellipse(853, 768 - 180, 44, 10, '#c98b52', 4));
