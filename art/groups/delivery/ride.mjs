@@ -170,17 +170,21 @@ function street() {
 }
 
 // The girl on foot: 230 x 480 at scale 0.8 (184 x 384 on screen), head
-// radius 55. The hints hover over her head: at the start (234, 297) her head
-// top is near y 480 below the hand at 526..566; at the stops (y 364..374)
-// near 550 below the hand at 628..658.
-const GIRL = { w: 230, h: 480, cx: 104, cy: 80, r: 55 };
+// radius 51, her soles 45 px above the picture's foot: where she gets off at
+// the first stop (1520, 368) the parked scooter's seat reaches up to about
+// y 205, and her feet stand at 212, so her legs show above it. The hints
+// hover over her head: at the start (234, 297) her head top is near y 483
+// below the hand at 526..566; at the stops (y 364..374) near 553 below the
+// hand at 628..658.
+const GIRL = { w: 230, h: 480, cx: 104, cy: 72, r: 51 };
 // Customers: 240 x 360 at scale 1 with head radius 40; centred at y 312..324
 // their soles stand on the sidewalk near y 145..155.
 const CUST = { w: 240, h: 360, cx: 120, cy: 64, r: 40 };
+const CUST1 = CUST;
 
 function customer(i, up) {
   const look = CUSTOMERS[i];
-  const { cx, cy, r } = CUST;
+  const { cx, cy, r } = i === 1 ? CUST1 : CUST;
   if (!up) return person(cx, cy, r, look, { left: 'down', right: 'down' });
   const u = r / 72;
   return (
@@ -206,19 +210,20 @@ export default function ride(ctx) {
     });
   }
   for (let i = 1; i <= 4; i++) {
+    const c = i === 1 ? CUST1 : CUST;
     out.push({
       name: `Last_scean_char_${i}_down.png`,
-      w: CUST.w,
-      h: CUST.h,
+      w: c.w,
+      h: c.h,
       desc: `customer ${i} waiting in front of house ${i}, arms down; at scale 1 the soles stand on the sidewalk (about y 155 at the centre y 324)`,
-      svg: ctx.svg(CUST.w, CUST.h, customer(i, false)),
+      svg: ctx.svg(c.w, c.h, customer(i, false)),
     });
     out.push({
       name: `Last_scean_char_${i}_Up.png`,
-      w: CUST.w,
-      h: CUST.h,
+      w: c.w,
+      h: c.h,
       desc: `customer ${i} with the delivered pizza held up, cheering; same size and feet as Last_scean_char_${i}_down.png`,
-      svg: ctx.svg(CUST.w, CUST.h, customer(i, true)),
+      svg: ctx.svg(c.w, c.h, customer(i, true)),
     });
   }
   out.push({
