@@ -180,7 +180,11 @@ const GIRL = { w: 230, h: 480, cx: 104, cy: 72, r: 51 };
 // Customers: 240 x 360 at scale 1 with head radius 40; centred at y 312..324
 // their soles stand on the sidewalk near y 145..155.
 const CUST = { w: 240, h: 360, cx: 120, cy: 64, r: 40 };
-const CUST1 = CUST;
+// Customer 1's place (1395) is where the scooter and the girl stand at the
+// first stop (the street moved 1200: the scooter covers the screen's x
+// 70..480, the girl 230..410), so she is drawn 300 to the right in a wider
+// picture: she waits past her garden fence and meets the girl in the open.
+const CUST1 = { ...CUST, w: 740, cx: 370 + 300 };
 
 function customer(i, up) {
   const look = CUSTOMERS[i];
@@ -215,7 +219,10 @@ export default function ride(ctx) {
       name: `Last_scean_char_${i}_down.png`,
       w: c.w,
       h: c.h,
-      desc: `customer ${i} waiting in front of house ${i}, arms down; at scale 1 the soles stand on the sidewalk (about y 155 at the centre y 324)`,
+      desc:
+        i === 1
+          ? 'customer 1 waiting past her garden fence, arms down: drawn 300 right of the picture\'s centre (740 wide) so that at the first stop she stands clear of the scooter and the girl; soles on the sidewalk near y 155'
+          : `customer ${i} waiting in front of house ${i}, arms down; at scale 1 the soles stand on the sidewalk (about y 155 at the centre y 324)`,
       svg: ctx.svg(c.w, c.h, customer(i, false)),
     });
     out.push({
