@@ -6,7 +6,7 @@
 // 1024 screen. Its centre sits at design (512, 384), so design x maps to
 // picture x + 92.
 
-import { lighten, n } from '../../lib/ctx.mjs';
+import { lighten, n, SQUEEZE } from '../../lib/ctx.mjs';
 import { D, windowed, windowSvg, rect, ellipse, path, cloud, tree, st } from './common.mjs';
 import { house, plate, HOUSE_W, HOUSE_H, HOUSE_COLORS, lamp, fence } from './buildings.mjs';
 import { person, head, eyesClosed, eyesClosedBox, CUSTOMERS } from './people.mjs';
@@ -47,7 +47,8 @@ function background() {
   // sky and sun
   p.push(`<rect x="${x0}" y="0" width="${BG_W}" height="768" fill="#8fd3f4"/>`);
   p.push(`<rect x="${x0}" y="300" width="${BG_W}" height="300" fill="#a9ddf6"/>`);
-  p.push(`<circle cx="1010" cy="86" r="58" fill="#ffe066"/><circle cx="1010" cy="86" r="44" fill="#ffd23f"/>`);
+  // the sun, round on the squeezed screen
+  p.push(`<ellipse cx="1010" cy="86" rx="${n(58 / SQUEEZE)}" ry="58" fill="#ffe066"/><ellipse cx="1010" cy="86" rx="${n(44 / SQUEEZE)}" ry="44" fill="#ffd23f"/>`);
   p.push(cloud(120, 90, 170), cloud(700, 60, 140), cloud(330, 170, 110), cloud(940, 210, 120));
   // far hills
   p.push(path(`M${x0} 560 Q80 470 260 520 Q420 440 600 510 Q780 450 940 505 Q1040 470 ${x1} 500 L${x1} 620 L${x0} 620 Z`, '#a8dd86', 4));

@@ -6,7 +6,7 @@
 // change. SVG units, y down.
 
 import { GIRL, girlHead, girlEyes, limb } from '../../lib/girl.mjs';
-import { outline, lighten, n } from '../../lib/ctx.mjs';
+import { outline, lighten, n, SQUEEZE } from '../../lib/ctx.mjs';
 import { pizzaBox } from './common.mjs';
 
 const SW = (r) => Math.max(2.5, r * 0.055);
@@ -283,10 +283,11 @@ function orderCard(cx, cy, u, c) {
   p.push(`<rect x="${n(x)}" y="${n(y)}" width="${n(w)}" height="${n(h)}" rx="${n(10 * u)}" fill="${paper}" stroke="#c9b08a" stroke-width="${n(4 * u)}"/>`);
   p.push(`<rect x="${n(x)}" y="${n(y)}" width="${n(w)}" height="${n(h * 0.16)}" rx="${n(10 * u)}" fill="#e8503a"/>`);
   p.push(`<rect x="${n(x)}" y="${n(y + h * 0.1)}" width="${n(w)}" height="${n(h * 0.06)}" fill="#e8503a"/>`);
-  // a pizza
+  // a pizza, drawn 1/0.85 wide: the card is only shown on the squeezed order screen
   const pr = w * 0.24;
   const px = x + w * 0.5;
   const py = y + h * 0.42;
+  p.push(`<g transform="translate(${n(px)} 0) scale(${n(1 / SQUEEZE)} 1) translate(${n(-px)} 0)">`);
   p.push(`<circle cx="${n(px)}" cy="${n(py)}" r="${n(pr)}" fill="#e6ad5c" stroke="#a8692c" stroke-width="${n(3 * u)}"/>`);
   p.push(`<circle cx="${n(px)}" cy="${n(py)}" r="${n(pr * 0.78)}" fill="#ffd75e"/>`);
   for (const [dx, dy] of [
@@ -297,6 +298,7 @@ function orderCard(cx, cy, u, c) {
   ]) {
     p.push(`<circle cx="${n(px + dx * pr)}" cy="${n(py + dy * pr)}" r="${n(pr * 0.16)}" fill="#d9452f"/>`);
   }
+  p.push('</g>');
   // two ticked lines
   for (const k of [0, 1]) {
     const ly = y + h * (0.72 + k * 0.14);
