@@ -75,7 +75,8 @@ function press(ctx) {
   q.push(disc(506, 228, 14, STEEL, { stroke: STEEL_DARK, sw: 3 }));
   // bezel for the signal light
   q.push(disc(574, 265, 27, '#4a3a33', { sw: 3 }));
-  q.push(ctx.text('PRESS', 446, Y(266), 22, { fill: '#ffffff' }));
+  // above the crank dial, which the squeeze made wider
+  q.push(ctx.text('PRESS', 452, Y(285), 20, { fill: '#ffffff' }));
   q.push(ctx.text('CRUSTWICK', 509, Y(460), 26, { fill: '#ffffff' }));
   return q.join('');
 }
