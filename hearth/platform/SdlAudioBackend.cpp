@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "hearth/base/Log.h"
 
@@ -20,6 +21,26 @@ int toMixer(float volume) {
 
 }  // namespace
 
+bool SdlAudioBackend::soundOutputFound(const std::string& runtimeDir,
+                                       const std::string& deviceDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (SDL_getenv("PULSE_SERVER"))
+        return true;
+    if (!runtimeDir.empty()) {
+        for (const char* socket : {"pulse/native", "pipewire-0"}) {
+            if (fs::exists(fs::path(runtimeDir) / socket, ec))
+                return true;
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(deviceDir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("pcmC", 0) == 0 && name.back() == 'p')
+            return true;
+    }
+    return fs::exists("/dev/dsp", ec);
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
     SdlAudioBackend::close();
 }
@@ -28,6 +49,16 @@ bool SdlAudioBackend::open() {
     if (open_)
         return true;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+#ifdef __linux__
+        // SDL would try each of its drivers in turn, a tenth of a second of start-up for
+        // nothing when the machine has no sound at all.
+        const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+        if (!SDL_getenv("SDL_AUDIODRIVER") &&
+            !soundOutputFound(runtime ? runtime : "", "/dev/snd")) {
+            Log::write(LogLevel::Info, "audio: no sound device (no sound server or card), silent");
+            return false;
+        }
+#endif
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::write(LogLevel::Info,
                        std::string("audio: no sound device (") + SDL_GetError() + "), silent");

@@ -22,8 +22,14 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
+    /// Opens the device. Without SDL_AUDIODRIVER and with no sound output found, it says so
+    /// in one line and stays silent instead of letting SDL probe every driver in turn.
     bool open() override;
     void close() override;
+
+    /// A sound server socket under `runtimeDir` (PulseAudio, PipeWire), PULSE_SERVER, or a
+    /// playback device in `deviceDir` (ALSA's pcmC*D*p) or OSS's /dev/dsp.
+    static bool soundOutputFound(const std::string& runtimeDir, const std::string& deviceDir);
 
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;

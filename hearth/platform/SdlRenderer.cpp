@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "hearth/base/Log.h"
+#include "hearth/platform/PngWriter.h"
 #include "hearth/render/DrawList.h"
 
 namespace hearth {
@@ -16,17 +20,110 @@ SDL_BlendMode toSdl(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+double millisecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// A picture decoded on a worker: SDL_image's surface, or why there is none.
+class SdlDecodedImage : public DecodedImage {
+public:
+    explicit SdlDecodedImage(const std::string& path) : surface(IMG_Load(path.c_str())) {
+        if (!surface)
+            error = IMG_GetError();  // the worker's own error slot
+    }
+    ~SdlDecodedImage() override {
+        if (surface)
+            SDL_FreeSurface(surface);
+    }
+    SdlDecodedImage(const SdlDecodedImage&) = delete;
+    SdlDecodedImage& operator=(const SdlDecodedImage&) = delete;
+
+    SDL_Surface* surface;
+    std::string error;
+};
+
+int driverIndex(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcasecmp(info.name, name.c_str()) == 0)
+            return i;
+    }
+    return -1;
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window, const std::string& driver) {
+    if (driver == "software") {
+        // Without this SDL would put the window's frame buffer on GL again, which is the cost
+        // the software path avoids. An environment setting still wins.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, driverIndex(driver), SDL_RENDERER_SOFTWARE);
+    }
+    return SDL_CreateRenderer(window, driverIndex(driver), SDL_RENDERER_PRESENTVSYNC);
+}
+
+/// GL_RENDERER of the renderer's current context; "" when it cannot be read.
+std::string glRendererString() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool envSet(const char* name) {
+    const char* v = SDL_getenv(name);
+    return v && *v && SDL_strcmp(v, "0") != 0 && SDL_strcasecmp(v, "false") != 0;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+RendererFacts SdlRenderer::machineFacts(const std::string& flag) {
+    RendererFacts facts;
+    facts.flag = flag;
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        facts.hint = hint;
+#ifdef __linux__
+    // Hardware GL needs a kernel device; without one Mesa can only draw in software.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0)
+            facts.gpuDevice = true;
+    }
+    facts.gpuDevice = facts.gpuDevice || std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    facts.gpuDevice = true;
+#endif
+    const char* gallium = SDL_getenv("GALLIUM_DRIVER");
+    facts.softwareGlForced =
+        envSet("LIBGL_ALWAYS_SOFTWARE") ||
+        (gallium && (SDL_strcmp(gallium, "llvmpipe") == 0 || SDL_strcmp(gallium, "softpipe") == 0));
+    return facts;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window,
+                                                          const std::string& flag) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Renderer* r = SDL_CreateRenderer(
-        window, -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!r)
-        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!r)
+    RendererFacts facts = machineFacts(flag);
+    RendererChoice choice = chooseRenderer(facts);
+    SDL_Renderer* r = makeRenderer(window, choice.driver);
+    if (r && choice.probeGl) {
+        SDL_RendererInfo info;
+        const bool gl =
+            SDL_GetRendererInfo(r, &info) == 0 && SDL_strncmp(info.name, "opengl", 6) == 0;
+        facts.glRenderer = gl ? glRendererString() : std::string();
+        choice = chooseRenderer(facts);
+        if (choice.driver != "opengl") {
+            SDL_DestroyRenderer(r);
+            r = makeRenderer(window, choice.driver);
+        }
+    }
+    if (!r) {
+        logWarning("SDL renderer: no %s renderer (%s); trying any", choice.driver.c_str(),
+                   SDL_GetError());
         r = SDL_CreateRenderer(window, -1, 0);
+        choice.reason += ", fallback";
+    }
     if (!r) {
         logWarning("SDL renderer: cannot draw into the window: %s", SDL_GetError());
         return nullptr;
@@ -34,6 +131,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
     std::unique_ptr<SdlRenderer> out(new SdlRenderer());
     out->window_ = window;
     out->renderer_ = r;
+    out->reason_ = choice.reason;
     return out;
 }
 
@@ -54,10 +152,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) 
     std::unique_ptr<SdlRenderer> out(new SdlRenderer());
     out->surface_ = surface;
     out->renderer_ = r;
+    out->reason_ = "off-screen";
     return out;
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (TextureCache* cache = TextureCache::peekInstance())
+        cache->setPrefetcher(nullptr);
+    decodes_.reset();  // the workers stop before the surfaces they make lose their renderer
     for (auto& [path, tex] : textures_) {
         if (tex)
             SDL_DestroyTexture(tex);
@@ -68,6 +170,20 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyRenderer(renderer_);
     if (surface_)
         SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::decodeAhead(unsigned workers, double uploadBudgetMs) {
+    // Initialised here, on the main thread, so that the workers never race to do it.
+    IMG_Init(IMG_INIT_PNG);
+    decodes_ = std::make_unique<ImageDecodeQueue>(
+        [](const std::string& path) { return std::make_unique<SdlDecodedImage>(path); }, workers);
+    uploadBudgetMs_ = uploadBudgetMs;
+    TextureCache::getInstance()->setPrefetcher(this);
+}
+
+void SdlRenderer::prefetch(const std::string& path) {
+    if (decodes_ && !textures_.count(path))
+        decodes_->request(path);
 }
 
 void SdlRenderer::outputSize(int& width, int& height) const {
@@ -82,6 +198,12 @@ std::string SdlRenderer::driverName() const {
     return info.name;
 }
 
+bool SdlRenderer::hasVsync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 std::size_t SdlRenderer::textureCount() const {
     std::size_t n = 0;
     for (const auto& entry : textures_)
@@ -89,45 +211,98 @@ std::size_t SdlRenderer::textureCount() const {
     return n;
 }
 
-SDL_Texture* SdlRenderer::texture(const std::string& path) {
-    auto it = textures_.find(path);
-    if (it != textures_.end())
-        return it->second;
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+bool SdlRenderer::hasTexture(const std::string& path) const {
+    const auto it = textures_.find(path);
+    return it != textures_.end() && it->second != nullptr;
+}
+
+SDL_Texture* SdlRenderer::upload(const std::string& path, DecodedImage* image) {
+    auto* decoded = static_cast<SdlDecodedImage*>(image);
+    SDL_Texture* tex = nullptr;
+    if (decoded && decoded->surface) {
+        tex = SDL_CreateTextureFromSurface(renderer_, decoded->surface);
+        if (!tex)
+            decoded->error = SDL_GetError();
+    }
     if (tex) {
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     } else {
         // Remembered as null so the warning comes once per file, not once per frame.
-        logWarning("SDL renderer: cannot load image %s: %s", path.c_str(), IMG_GetError());
+        logWarning("SDL renderer: cannot load image %s: %s", path.c_str(),
+                   decoded ? decoded->error.c_str() : "no decoder");
     }
-    textures_.emplace(path, tex);
+    if (auto [it, inserted] = textures_.emplace(path, tex); !inserted) {
+        if (it->second)
+            SDL_DestroyTexture(it->second);
+        it->second = tex;
+    }
     return tex;
 }
 
-bool SdlRenderer::ensureFrameTarget() {
-    if (!window_)
-        return true;  // an off-screen renderer draws straight into its surface
-    int w = 0, h = 0;
-    outputSize(w, h);
-    if (frame_ && w == frameWidth_ && h == frameHeight_)
+SDL_Texture* SdlRenderer::texture(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end())
+        return it->second;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_Texture* tex = nullptr;
+    if (decodes_) {
+        // Needed in this frame: nothing may appear later than it would without decoding ahead.
+        ImageDecodeQueue::Source source;
+        ImageDecodeQueue::Result r = decodes_->takeNow(path, source);
+        tex = upload(path, r.image.get());
+        if (source == ImageDecodeQueue::Source::Waited)
+            ++loads_.waited;
+        else if (source == ImageDecodeQueue::Source::DecodedHere)
+            ++loads_.decodedHere;
+        else
+            ++loads_.uploaded;
+    } else {
+        SdlDecodedImage decoded(path);
+        tex = upload(path, &decoded);
+        ++loads_.decodedHere;
+    }
+    loads_.ms += millisecondsSince(start);
+    return tex;
+}
+
+void SdlRenderer::uploadFinished(double budgetMs) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    while (millisecondsSince(start) < budgetMs) {
+        std::optional<ImageDecodeQueue::Result> r = decodes_->takeFinished();
+        if (!r)
+            break;
+        if (!textures_.count(r->path)) {
+            upload(r->path, r->image.get());
+            ++loads_.uploaded;
+        }
+    }
+    loads_.ms += millisecondsSince(start);
+}
+
+bool SdlRenderer::ensureFrameTarget(int width, int height) {
+    if (frame_ && width == frameWidth_ && height == frameHeight_)
         return true;
     if (frame_)
         SDL_DestroyTexture(frame_);
     frame_ = nullptr;
     if (!SDL_RenderTargetSupported(renderer_))
         return false;
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    frameWidth_ = w;
-    frameHeight_ = h;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                               height);
+    frameWidth_ = width;
+    frameHeight_ = height;
     return frame_ != nullptr;
 }
 
 void SdlRenderer::render(const DrawList& list, const Size& designSize) {
-    const bool toTarget = ensureFrameTarget() && frame_;
-    if (toTarget)
-        SDL_SetRenderTarget(renderer_, frame_);
+    loads_ = {};
+    if (decodes_)
+        uploadFinished(uploadBudgetMs_);
     int w = 0, h = 0;
     outputSize(w, h);
+    const bool toTarget = window_ && readBack_ && ensureFrameTarget(w, h);
+    readBack_ = false;
+    if (toTarget)
+        SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 
@@ -148,29 +323,47 @@ void SdlRenderer::render(const DrawList& list, const Size& designSize) {
                  *quads[end].texturePath == *first.texturePath))) {
             ++end;
         }
-        SDL_Texture* tex = first.texturePath ? texture(*first.texturePath) : nullptr;
-        if (first.texturePath && !tex) {
-            i = end;  // a missing image draws nothing
-            continue;
-        }
         vertices.clear();
         indices.clear();
         for (std::size_t q = i; q < end; ++q) {
-            const int base = static_cast<int>(vertices.size());
-            for (const DrawVertex& v : quads[q].corners) {
-                SDL_Vertex sv;
+            SDL_Vertex corners[4];
+            float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
+            for (int k = 0; k < 4; ++k) {
+                const DrawVertex& v = quads[q].corners[k];
+                SDL_Vertex& sv = corners[k];
                 sv.position.x = v.position.x * sx;
                 sv.position.y = (designSize.height - v.position.y) * sy;
                 sv.color = SDL_Color{v.r, v.g, v.b, v.a};
                 sv.tex_coord.x = v.u;
                 sv.tex_coord.y = v.v;
-                vertices.push_back(sv);
+                left = std::min(left, sv.position.x);
+                right = std::max(right, sv.position.x);
+                top = std::min(top, sv.position.y);
+                bottom = std::max(bottom, sv.position.y);
             }
+            // Wholly outside the output (sprites put away far off, the street beyond the
+            // screen): nothing to draw, and its picture is not needed yet.
+            if (right < 0 || bottom < 0 || left > static_cast<float>(w) ||
+                top > static_cast<float>(h)) {
+                continue;
+            }
+            const int base = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(), corners, corners + 4);
             // Split along the top-left to bottom-right diagonal: SDL 2.26's software renderer
             // mis-textures a quad split the other way wherever it crosses or touches the edge
             // of the frame (and can crash on a full-frame one).
             for (int k : {0, 1, 3, 1, 2, 3})
                 indices.push_back(base + k);
+        }
+        const std::size_t next = end;
+        if (vertices.empty()) {
+            i = next;
+            continue;
+        }
+        SDL_Texture* tex = first.texturePath ? texture(*first.texturePath) : nullptr;
+        if (first.texturePath && !tex) {
+            i = next;  // a missing image draws nothing
+            continue;
         }
         if (tex) {
             SDL_SetTextureBlendMode(tex, toSdl(first.blend));
@@ -179,42 +372,42 @@ void SdlRenderer::render(const DrawList& list, const Size& designSize) {
         }
         SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
-        i = end;
+        i = next;
     }
 
     if (toTarget) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
+    lastKept_ = !window_ || toTarget;
     if (window_)
         SDL_RenderPresent(renderer_);
     drewFrame_ = true;
 }
 
-bool SdlRenderer::saveLastFrame(const std::string& path) {
+bool SdlRenderer::saveLastFrame(const std::string& path, PngCompression compression) {
     if (!drewFrame_) {
         logWarning("SDL renderer: no frame drawn yet to save as %s", path.c_str());
         return false;
     }
-    // A window's back buffer is undefined after presenting; the frame target still holds it.
-    if (window_ && !frame_) {
-        logWarning("SDL renderer: this driver cannot read back frames (%s)", path.c_str());
+    if (!lastKept_) {
+        logWarning("SDL renderer: the last frame was not kept for reading back (%s)", path.c_str());
         return false;
     }
-    if (frame_)
+    if (window_)
         SDL_SetRenderTarget(renderer_, frame_);
     int w = 0, h = 0;
     outputSize(w, h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
-                                           shot->pitch) == 0;
-    if (frame_)
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    const int pitch = w * 3;
+    bool ok = !pixels.empty() && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24,
+                                                      pixels.data(), pitch) == 0;
+    std::string error = ok ? "" : SDL_GetError();
+    if (window_)
         SDL_SetRenderTarget(renderer_, nullptr);
-    ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+    ok = ok && writeRgbPng(path, pixels.data(), w, h, pitch, compression, error);
     if (!ok)
-        logWarning("SDL renderer: cannot save the frame as %s: %s", path.c_str(), SDL_GetError());
-    if (shot)
-        SDL_FreeSurface(shot);
+        logWarning("SDL renderer: cannot save the frame as %s: %s", path.c_str(), error.c_str());
     return ok;
 }
 
@@ -225,8 +418,7 @@ void SdlRenderer::trimTextures(const std::set<std::string>& pathsInUse) {
             ++it;
             continue;
         }
-        if (it->second)
-            SDL_DestroyTexture(it->second);
+        SDL_DestroyTexture(it->second);
         it = textures_.erase(it);
     }
 }

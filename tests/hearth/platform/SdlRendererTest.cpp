@@ -44,7 +44,7 @@ protected:
                                      const char* name) {
         r.render(list, design);
         const std::string path = shot(name);
-        EXPECT_TRUE(r.saveLastFrame(path));
+        EXPECT_TRUE(r.saveLastFrame(path, PngCompression::Fast));
         testing::PngPixels px;
         std::string error;
         EXPECT_TRUE(testing::readPngFile(path, px, error)) << error;
@@ -150,7 +150,7 @@ TEST_F(SdlRendererTest, MissingImageDrawsNothingAndTrimReleasesUnusedTextures) {
 TEST_F(SdlRendererTest, SavingBeforeAnyFrameFails) {
     auto r = SdlRenderer::createSoftware(8, 8);
     ASSERT_TRUE(r);
-    EXPECT_FALSE(r->saveLastFrame(shot("never.png")));
+    EXPECT_FALSE(r->saveLastFrame(shot("never.png"), PngCompression::Fast));
     EXPECT_FALSE(r->wantsEveryFrame());
 }
 
