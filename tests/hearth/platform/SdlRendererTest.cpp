@@ -5,7 +5,10 @@
 #include <filesystem>
 
 #include "PngFile.h"
+#include "hearth/base/FileUtils.h"
+#include "hearth/director/EngineReset.h"
 #include "hearth/render/DrawList.h"
+#include "hearth/render/TextureCache.h"
 
 namespace hearth {
 namespace {
@@ -145,6 +148,48 @@ TEST_F(SdlRendererTest, MissingImageDrawsNothingAndTrimReleasesUnusedTextures) {
     EXPECT_EQ(r->textureCount(), 1u);
     r->render(list, Size(64, 64));  // the trimmed texture loads again on demand
     EXPECT_EQ(r->textureCount(), 2u);
+}
+
+TEST_F(SdlRendererTest, PicturesPrefetchedAndDrawnAtOnceShowInThatFrame) {
+    // One worker, three pictures asked for and drawn in the very next frame: the large one is
+    // usually still being decoded (waited for), the others still queued (decoded at once).
+    // Whichever way the race goes, the frame shows all three, and each loads once.
+    resetEngineForTests();
+    FileUtils::getInstance()->setSearchPaths({kData});
+    auto r = SdlRenderer::createSoftware(1024, 768);
+    ASSERT_TRUE(r);
+    r->decodeAhead(1, 0.0);
+    TextureCache::getInstance()->prefetch({"demo_bands.png", "demo_red.png", "demo_blue.png"});
+    const std::string bands = FileUtils::getInstance()->fullPathForFilename("demo_bands.png");
+    const std::string red = FileUtils::getInstance()->fullPathForFilename("demo_red.png");
+    const std::string blue = FileUtils::getInstance()->fullPathForFilename("demo_blue.png");
+    DrawList list;
+    list.quads.push_back(quad(&bands, 0, 0, 1024, 768));
+    list.quads.push_back(quad(&red, 0, 0, 100, 100));
+    list.quads.push_back(quad(&blue, 100, 0, 200, 100));
+    const auto px = renderAndRead(*r, list, Size(1024, 768), "prefetched.png");
+    EXPECT_EQ(px.at(50, 718).r, 230);   // red
+    EXPECT_EQ(px.at(150, 718).b, 230);  // blue
+    EXPECT_EQ(px.at(500, 32).r, 240);   // the first band
+    const FrameLoads loads = r->lastFrameLoads();
+    EXPECT_EQ(loads.uploaded + loads.waited + loads.decodedHere, 3);
+    EXPECT_EQ(r->textureCount(), 3u);
+    resetEngineForTests();
+}
+
+TEST_F(SdlRendererTest, QuadsOutsideTheFrameNeedNoPicture) {
+    // A sprite put away far off (the hidden point) or beyond the street's end is not drawn,
+    // so its picture is not loaded for it.
+    auto r = SdlRenderer::createSoftware(64, 64);
+    ASSERT_TRUE(r);
+    const std::string red = kData + "demo_red.png";
+    const std::string blue = kData + "demo_blue.png";
+    DrawList list;
+    list.quads.push_back(quad(&red, 9000, 9000, 9100, 9100));
+    list.quads.push_back(quad(&blue, 60, 60, 200, 200));  // partly inside
+    r->render(list, Size(64, 64));
+    EXPECT_FALSE(r->hasTexture(red));
+    EXPECT_TRUE(r->hasTexture(blue));
 }
 
 TEST_F(SdlRendererTest, SavingBeforeAnyFrameFails) {
