@@ -86,6 +86,25 @@ unsigned decodeWorkers() {
 /// At most this much of a frame goes to uploading pictures decoded ahead.
 constexpr double kUploadBudgetMs = 3.0;
 
+/// The sound effects among the assets, to be decoded before their first play. Long files
+/// are music, which SDL_mixer streams: decoding one whole would cost megabytes for nothing.
+std::vector<std::string> effectFiles() {
+    constexpr std::uintmax_t kLongestEffectBytes = 128 * 1024;
+    std::vector<std::string> files;
+    for (const std::string& dir : FileUtils::getInstance()->getSearchPaths()) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            const std::string ext = entry.path().extension().string();
+            if ((ext == ".mp3" || ext == ".ogg" || ext == ".wav") &&
+                entry.file_size(ec) <= kLongestEffectBytes) {
+                files.push_back(entry.path().string());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 /// Only links a browser or mail client should get; the URL goes to SDL as one argument,
 /// never through a shell.
 bool openLinkOnDesktop(const std::string& url) {
@@ -262,7 +281,11 @@ int Runner::Session::setUpWindow() {
                  config().programName.c_str(), o.windowWidth, o.windowHeight,
                  SDL_GetCurrentVideoDriver(), renderer_->driverName().c_str(),
                  renderer_->choiceReason().c_str());
-    AudioEngine::getInstance()->setBackend(std::make_unique<SdlAudioBackend>());
+    auto audio = std::make_unique<SdlAudioBackend>();
+    SdlAudioBackend* device = audio.get();
+    AudioEngine::getInstance()->setBackend(std::move(audio));
+    if (AudioEngine::getInstance()->getBackend() == device)
+        device->decodeAhead(effectFiles());
     UrlOpener::getInstance()->setHandler(openLinkOnDesktop);
     return kRunOk;
 }

@@ -90,6 +90,7 @@ bool SdlAudioBackend::open() {
 void SdlAudioBackend::close() {
     if (!open_)
         return;
+    stopDecoding();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_)
@@ -157,10 +158,64 @@ void SdlAudioBackend::setMusicVolume(float volume) {
         Mix_VolumeMusic(toMixer(volume));
 }
 
+void SdlAudioBackend::decodeAhead(std::vector<std::string> paths) {
+    if (!open_)
+        return;
+    stopDecoding();
+    stopAhead_ = false;
+    ahead_.assign(paths.begin(), paths.end());
+    aheadWorker_ = std::thread([this] { decodeWork(); });
+}
+
+void SdlAudioBackend::decodeWork() {
+    std::unique_lock lock(aheadMutex_);
+    while (!stopAhead_ && !ahead_.empty()) {
+        decoding_ = std::move(ahead_.front());
+        ahead_.pop_front();
+        lock.unlock();
+        // The mixer's format is fixed while the device is open, which is all this reads.
+        Mix_Chunk* c = Mix_LoadWAV(decoding_.c_str());
+        lock.lock();
+        decoded_.emplace(decoding_, c);
+        decoding_.clear();
+        aheadChanged_.notify_all();
+    }
+}
+
+void SdlAudioBackend::stopDecoding() {
+    {
+        std::lock_guard lock(aheadMutex_);
+        stopAhead_ = true;
+        ahead_.clear();
+    }
+    if (aheadWorker_.joinable())
+        aheadWorker_.join();
+    for (auto& [path, c] : decoded_) {
+        if (c)
+            Mix_FreeChunk(c);
+    }
+    decoded_.clear();
+}
+
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end())
         return it->second;
+    {
+        std::unique_lock lock(aheadMutex_);
+        aheadChanged_.wait(lock, [&] { return decoding_ != path; });
+        if (auto d = decoded_.find(path); d != decoded_.end()) {
+            Mix_Chunk* c = d->second;
+            decoded_.erase(d);
+            if (!c)
+                warnOnce(path, "cannot play sound");
+            chunks_.emplace(path, c);
+            return c;
+        }
+        // Not reached yet: decoded here, and not again by the worker.
+        if (auto q = std::find(ahead_.begin(), ahead_.end(), path); q != ahead_.end())
+            ahead_.erase(q);
+    }
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
     if (!c)
         warnOnce(path, "cannot play sound");

@@ -92,6 +92,24 @@ TEST_F(SdlAudioBackendTest, MissingOrBrokenFilesAreSilentAndWarnOnce) {
     EXPECT_EQ(Log::problemCount(), 3);
 }
 
+TEST_F(SdlAudioBackendTest, EffectsDecodedAheadPlayAsOnesDecodedAtFirstPlay) {
+    // Played at once, while the worker may still be on them or not have reached them: each
+    // plays, a broken one warns once, and closing with decodes outstanding is clean.
+    audio.decodeAhead(
+        {kData + "demo_broken.mp3", kData + "demo_pop.mp3", kData + "demo_music.mp3"});
+    audio.playEffect(kData + "demo_music.mp3", 1, true, 1, 0, 1, 1);
+    audio.playEffect(kData + "demo_pop.mp3", 2, true, 1, 0, 1, 1);
+    audio.playEffect(kData + "demo_broken.mp3", 3, false, 1, 0, 1, 1);
+    audio.playEffect(kData + "demo_broken.mp3", 4, false, 1, 0, 1, 1);
+    EXPECT_TRUE(audio.isEffectPlaying(1));
+    EXPECT_TRUE(audio.isEffectPlaying(2));
+    EXPECT_FALSE(audio.isEffectPlaying(3));
+    EXPECT_EQ(Log::problemCount(), 1);
+    audio.decodeAhead({kData + "demo_pop.mp3", kData + "demo_music.mp3"});
+    audio.close();
+    EXPECT_FALSE(audio.isOpen());
+}
+
 TEST(SdlAudioBackendNoDevice, FallsBackToSilenceWithOneLine) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     Log::clear();
