@@ -4,10 +4,12 @@
 // notes the clock and the process CPU after every frame, so any build can be timed, even one
 // without --stats; the first configuration that has --stats names the scenes.
 //
-//   WindowRoundBench [--runs N] [--until SECONDS] [LABEL=PROGRAM [FLAG...]]...
+//   WindowRoundBench [--runs N] [--until SECONDS] [--headless N] [LABEL=PROGRAM [FLAG...]]...
 //
 // Default: this build's crustwick, once on its own choice of renderer and once with
-// --renderer opengl. Figures are medians over the runs; nothing here is asserted.
+// --renderer opengl. --headless N also plays the round headless N times per configuration,
+// with and without its dumps, for game seconds per wall second. Figures are medians over the
+// runs; nothing here is asserted.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -222,6 +224,34 @@ std::map<std::string, double> figures(const Run& run,
     return f;
 }
 
+/// Game seconds per wall second of headless rounds, the median of `runs`.
+double headlessSpeed(const Config& config, const std::string& script, const std::string& until,
+                     int runs, const fs::path& dir) {
+    std::vector<double> speeds;
+    for (int r = 0; r < runs; ++r) {
+        fs::remove_all(dir / "data");
+        std::vector<std::string> args = {config.command.front(),
+                                         "--headless",
+                                         "--seed",
+                                         "1",
+                                         "--script",
+                                         script,
+                                         "--until",
+                                         until,
+                                         "--data",
+                                         (dir / "data").string()};
+        const double start = nowMs();
+        const pid_t pid = spawn(args, {"SDL_AUDIODRIVER=dummy"}, dir, dir / "stderr.txt");
+        int status = -1;
+        if (pid == 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            return 0;
+        }
+        speeds.push_back(std::stod(until) * 1000.0 / (nowMs() - start));
+    }
+    return median(speeds);
+}
+
 double loadAverage() {
     double load = 0;
     std::ifstream("/proc/loadavg") >> load;
@@ -231,13 +261,15 @@ double loadAverage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int runs = 1;
+    int runs = 1, headlessRuns = 0;
     std::string until = "394";
     std::vector<Config> configs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--headless" && i + 1 < argc) {
+            headlessRuns = std::max(0, std::atoi(argv[++i]));
         } else if (a == "--until" && i + 1 < argc) {
             until = argv[++i];
         } else if (const auto eq = a.find('='); eq != std::string::npos && a[0] != '-') {
@@ -250,7 +282,8 @@ int main(int argc, char** argv) {
             configs.back().command.push_back(a);
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--until SECONDS] [LABEL=PROGRAM [FLAG...]]...\n",
+                         "usage: %s [--runs N] [--until SECONDS] [--headless N] "
+                         "[LABEL=PROGRAM [FLAG...]]...\n",
                          argv[0]);
             return 2;
         }
@@ -374,6 +407,39 @@ int main(int argc, char** argv) {
                         get("change"));
         }
         std::printf("\n");
+    }
+
+    if (headlessRuns > 0) {
+        // The same round without its dumps: the simulation and the program around it.
+        const fs::path dir = work / "headless";
+        fs::create_directories(dir);
+        const std::string noDumps = (dir / "no_dumps.script").string();
+        {
+            std::ifstream in(script);
+            std::ofstream out(noDumps);
+            for (std::string line; std::getline(in, line);) {
+                if (line.find(" dump ") == std::string::npos)
+                    out << line << "\n";
+            }
+        }
+        std::printf(
+            "\nHeadless rounds: game seconds per wall second, median of %d; load average "
+            "%.1f\n\n| Round |",
+            headlessRuns, loadAverage());
+        for (const Config& c : configs)
+            std::printf(" %s |", c.label.c_str());
+        std::printf("\n|---|");
+        for (std::size_t c = 0; c < configs.size(); ++c)
+            std::printf("---|");
+        std::printf("\n");
+        for (const auto& [name, file] :
+             {std::pair<std::string, std::string>{"with its dumps", script},
+              {"without dumps", noDumps}}) {
+            std::printf("| %s |", name.c_str());
+            for (const Config& c : configs)
+                std::printf(" %.0f |", headlessSpeed(c, file, until, headlessRuns, dir));
+            std::printf("\n");
+        }
     }
     return 0;
 }

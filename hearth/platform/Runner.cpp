@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <time.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -368,6 +371,12 @@ int Runner::run(int argc, char** argv, Application& app) {
 }
 
 int Runner::run(const std::vector<std::string>& args, Application& app) {
+#ifdef __GLIBC__
+    // Pictures are decoded on worker threads and freed on the main one. With glibc's sliding
+    // threshold, big blocks would soon come from the heap and stay resident after free; a
+    // fixed threshold keeps every picture-sized block mapped on its own and given back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (const auto status = parseArguments(args))
         return *status;
     Session session(*this, app);

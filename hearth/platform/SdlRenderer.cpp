@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "hearth/base/Log.h"
@@ -29,8 +31,20 @@ double millisecondsSince(Uint64 start) {
 class SdlDecodedImage : public DecodedImage {
 public:
     explicit SdlDecodedImage(const std::string& path) : surface(IMG_Load(path.c_str())) {
-        if (!surface)
+        if (!surface) {
             error = IMG_GetError();  // the worker's own error slot
+            return;
+        }
+        // In the frame's own pixel order, done here on the worker: the upload is then a plain
+        // copy and every later draw of it blits without reordering channels.
+        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (converted) {
+                SDL_FreeSurface(surface);
+                surface = converted;
+            }
+        }
+        opaque = surface->format->format == SDL_PIXELFORMAT_ARGB8888 && allOpaque(*surface);
     }
     ~SdlDecodedImage() override {
         if (surface)
@@ -41,7 +55,73 @@ public:
 
     SDL_Surface* surface;
     std::string error;
+    bool opaque = false;  ///< every pixel's alpha is 255: it hides whatever is under it
+
+private:
+    static bool allOpaque(const SDL_Surface& s) {
+        for (int y = 0; y < s.h; ++y) {
+            const auto* row = static_cast<const Uint32*>(s.pixels) + y * (s.pitch / 4);
+            for (int x = 0; x < s.w; ++x) {
+                if ((row[x] >> 24) != 0xff)
+                    return false;
+            }
+        }
+        return true;
+    }
 };
+
+/// An opaque picture drawn across the whole width from the top or the bottom edge (a scene's
+/// background, or the incoming scene's sliding in): what was drawn before it shows only in
+/// the band it leaves free.
+struct Occluder {
+    std::size_t index = 0;         ///< quads before this one are under it; 0: no occluder
+    float top = 0, bottom = 0;     ///< the rows it covers for sure
+    SDL_Rect visible{0, 0, 0, 0};  ///< where the quads before it can still show
+};
+
+/// Exactly axis-aligned, opaque throughout (no vertex alpha, an opaque picture or none).
+bool isOpaqueRect(const DrawQuad& quad, const SDL_Vertex* c, bool opaquePicture) {
+    if (quad.blend != BlendMode::Alpha || !opaquePicture)
+        return false;
+    for (int k = 0; k < 4; ++k) {
+        if (c[k].color.a != 255)
+            return false;
+    }
+    // Bottom-left, bottom-right, top-right, top-left.
+    return c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
+           c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x;
+}
+
+/// The last occluder of the list, if any; `opaquePicture` loads the picture it asks about.
+Occluder findOccluder(const std::vector<DrawQuad>& quads, const std::vector<SDL_Vertex>& corners,
+                      const std::vector<SDL_FRect>& bounds, float width, float height,
+                      const std::function<bool(const std::string*)>& opaquePicture) {
+    for (std::size_t q = quads.size(); q-- > 1;) {
+        const SDL_FRect& b = bounds[q];
+        const bool fromTop = b.y <= 0.5f, toBottom = b.y + b.h >= height - 0.5f;
+        if (b.x > 0.5f || b.x + b.w < width - 0.5f || !(fromTop || toBottom))
+            continue;
+        if (!isOpaqueRect(quads[q], &corners[q * 4], true) || !opaquePicture(quads[q].texturePath))
+            continue;
+        // A row of margin on its free edge, so that a half-covered row is drawn as before.
+        Occluder o;
+        o.index = q;
+        const int w = static_cast<int>(width), h = static_cast<int>(height);
+        o.top = fromTop ? -1e30f : b.y + 1.0f;
+        o.bottom = toBottom ? 1e30f : b.y + b.h - 1.0f;
+        if (fromTop && toBottom) {
+            o.visible = SDL_Rect{0, 0, 0, 0};
+        } else if (fromTop) {
+            const int y = std::max(0, static_cast<int>(std::floor(b.y + b.h)) - 1);
+            o.visible = SDL_Rect{0, y, w, h - y};
+        } else {
+            const int y = std::min(h, static_cast<int>(std::ceil(b.y)) + 1);
+            o.visible = SDL_Rect{0, 0, w, y};
+        }
+        return o;
+    }
+    return {};
+}
 
 int driverIndex(const std::string& name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -226,6 +306,7 @@ SDL_Texture* SdlRenderer::upload(const std::string& path, DecodedImage* image) {
     }
     if (tex) {
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        opaque_[path] = decoded->opaque;
     } else {
         // Remembered as null so the warning comes once per file, not once per frame.
         logWarning("SDL renderer: cannot load image %s: %s", path.c_str(),
@@ -310,14 +391,47 @@ void SdlRenderer::render(const DrawList& list, const Size& designSize) {
     // SDL's is down.
     const float sx = designSize.width > 0 ? static_cast<float>(w) / designSize.width : 1.0f;
     const float sy = designSize.height > 0 ? static_cast<float>(h) / designSize.height : 1.0f;
+    const auto& quads = list.quads;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    std::vector<SDL_Vertex> corners(quads.size() * 4);
+    std::vector<SDL_FRect> bounds(quads.size());
+    for (std::size_t q = 0; q < quads.size(); ++q) {
+        float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
+        for (int k = 0; k < 4; ++k) {
+            const DrawVertex& v = quads[q].corners[k];
+            SDL_Vertex& sv = corners[q * 4 + static_cast<std::size_t>(k)];
+            sv.position.x = v.position.x * sx;
+            sv.position.y = (designSize.height - v.position.y) * sy;
+            sv.color = SDL_Color{v.r, v.g, v.b, v.a};
+            sv.tex_coord.x = v.u;
+            sv.tex_coord.y = v.v;
+            left = std::min(left, sv.position.x);
+            right = std::max(right, sv.position.x);
+            top = std::min(top, sv.position.y);
+            bottom = std::max(bottom, sv.position.y);
+        }
+        bounds[q] = SDL_FRect{left, top, right - left, bottom - top};
+    }
+    const Occluder occluder =
+        findOccluder(quads, corners, bounds, fw, fh, [this](const std::string* path) {
+            if (!path)
+                return true;  // a solid colour
+            const SDL_Texture* tex = texture(*path);
+            const auto it = opaque_.find(*path);
+            return tex && it != opaque_.end() && it->second;
+        });
+
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    const auto& quads = list.quads;
+    bool clipped = false;
     for (std::size_t i = 0; i < quads.size();) {
-        // A batch: consecutive quads sharing a texture and a blend mode.
+        // A batch: consecutive quads sharing a texture and a blend mode, all on one side of
+        // the occluder.
         const DrawQuad& first = quads[i];
+        const bool hidden = i < occluder.index;
         std::size_t end = i + 1;
-        while (end < quads.size() && quads[end].blend == first.blend &&
+        while (end < quads.size() && (end < occluder.index) == hidden &&
+               quads[end].blend == first.blend &&
                (quads[end].texturePath == first.texturePath ||
                 (quads[end].texturePath && first.texturePath &&
                  *quads[end].texturePath == *first.texturePath))) {
@@ -326,29 +440,17 @@ void SdlRenderer::render(const DrawList& list, const Size& designSize) {
         vertices.clear();
         indices.clear();
         for (std::size_t q = i; q < end; ++q) {
-            SDL_Vertex corners[4];
-            float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
-            for (int k = 0; k < 4; ++k) {
-                const DrawVertex& v = quads[q].corners[k];
-                SDL_Vertex& sv = corners[k];
-                sv.position.x = v.position.x * sx;
-                sv.position.y = (designSize.height - v.position.y) * sy;
-                sv.color = SDL_Color{v.r, v.g, v.b, v.a};
-                sv.tex_coord.x = v.u;
-                sv.tex_coord.y = v.v;
-                left = std::min(left, sv.position.x);
-                right = std::max(right, sv.position.x);
-                top = std::min(top, sv.position.y);
-                bottom = std::max(bottom, sv.position.y);
-            }
+            const SDL_FRect& b = bounds[q];
             // Wholly outside the output (sprites put away far off, the street beyond the
-            // screen): nothing to draw, and its picture is not needed yet.
-            if (right < 0 || bottom < 0 || left > static_cast<float>(w) ||
-                top > static_cast<float>(h)) {
+            // screen), or wholly under the opaque picture drawn later: nothing to draw, and
+            // its picture is not needed yet.
+            if (b.x + b.w < 0 || b.y + b.h < 0 || b.x > fw || b.y > fh)
                 continue;
-            }
+            if (hidden && b.y >= occluder.top && b.y + b.h <= occluder.bottom)
+                continue;
             const int base = static_cast<int>(vertices.size());
-            vertices.insert(vertices.end(), corners, corners + 4);
+            vertices.insert(vertices.end(), corners.begin() + static_cast<std::ptrdiff_t>(q * 4),
+                            corners.begin() + static_cast<std::ptrdiff_t>(q * 4 + 4));
             // Split along the top-left to bottom-right diagonal: SDL 2.26's software renderer
             // mis-textures a quad split the other way wherever it crosses or touches the edge
             // of the frame (and can crash on a full-frame one).
@@ -365,6 +467,10 @@ void SdlRenderer::render(const DrawList& list, const Size& designSize) {
             i = next;  // a missing image draws nothing
             continue;
         }
+        if (hidden != clipped) {
+            SDL_RenderSetClipRect(renderer_, hidden ? &occluder.visible : nullptr);
+            clipped = hidden;
+        }
         if (tex) {
             SDL_SetTextureBlendMode(tex, toSdl(first.blend));
         } else {
@@ -374,6 +480,8 @@ void SdlRenderer::render(const DrawList& list, const Size& designSize) {
                            indices.data(), static_cast<int>(indices.size()));
         i = next;
     }
+    if (clipped)
+        SDL_RenderSetClipRect(renderer_, nullptr);
 
     if (toTarget) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -419,6 +527,7 @@ void SdlRenderer::trimTextures(const std::set<std::string>& pathsInUse) {
             continue;
         }
         SDL_DestroyTexture(it->second);
+        opaque_.erase(it->first);
         it = textures_.erase(it);
     }
 }

@@ -2,7 +2,8 @@
 /// SDL_RenderGeometry, the design space stretched over the output, straight into the window
 /// (through an off-screen target only for a frame that is read back), and keeps a texture
 /// cache keyed by file path whose pictures can be decoded ahead on worker threads and
-/// uploaded a few per frame. Owned by the platform layer; one per window (or one off-screen).
+/// uploaded a few per frame. What lies under an opaque full-width picture drawn later is
+/// left out. Owned by the platform layer; one per window (or one off-screen).
 #pragma once
 
 #include <memory>
@@ -82,6 +83,7 @@ private:
     bool drewFrame_ = false;
     std::string reason_;
     std::unordered_map<std::string, SDL_Texture*> textures_;  ///< null: failed to load
+    std::unordered_map<std::string, bool> opaque_;  ///< loaded pictures without transparency
     std::unique_ptr<ImageDecodeQueue> decodes_;
     double uploadBudgetMs_ = 0.0;
     FrameLoads loads_;

@@ -192,6 +192,30 @@ TEST_F(SdlRendererTest, QuadsOutsideTheFrameNeedNoPicture) {
     EXPECT_TRUE(r->hasTexture(blue));
 }
 
+TEST_F(SdlRendererTest, WhatAnOpaqueBackgroundSlidingInHidesIsLeftOut) {
+    // A scene sliding in from the top: its opaque background covers the top half of the old
+    // scene. The old background still shows below it; a sprite wholly under it is not drawn
+    // (its picture is not even loaded), unless the cover is not quite opaque.
+    const std::string red = kData + "demo_red.png";
+    const std::string blue = kData + "demo_blue.png";
+    const std::string bands = kData + "demo_bands.png";
+    for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{254}}) {
+        SCOPED_TRACE(static_cast<int>(alpha));
+        auto r = SdlRenderer::createSoftware(1024, 768);
+        ASSERT_TRUE(r);
+        DrawList list;
+        list.quads.push_back(quad(&red, 0, 0, 1024, 768));
+        list.quads.push_back(quad(&blue, 100, 700, 200, 760));  // rows 8 to 68
+        list.quads.push_back(quad(&bands, 0, 384, 1024, 1152, 255, 255, 255, alpha));
+        const auto px = renderAndRead(*r, list, Size(1024, 768), "covered.png");
+        EXPECT_EQ(px.at(500, 600).r, 230);  // the old background below the cover
+        EXPECT_EQ(px.at(500, 385).r, 230);
+        EXPECT_NEAR(px.at(500, 32).r, 240, alpha == 255 ? 0 : 2);  // band of image row 416
+        EXPECT_NEAR(px.at(500, 100).r, 60, alpha == 255 ? 0 : 2);  // image row 484
+        EXPECT_EQ(r->hasTexture(blue), alpha != 255);
+    }
+}
+
 TEST_F(SdlRendererTest, SavingBeforeAnyFrameFails) {
     auto r = SdlRenderer::createSoftware(8, 8);
     ASSERT_TRUE(r);
