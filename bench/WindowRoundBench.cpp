@@ -300,55 +300,72 @@ int main(int argc, char** argv) {
     const fs::path work = fs::temp_directory_path() / "window_round_bench";
 
     std::vector<std::vector<Run>> results(configs.size());
+    std::vector<int> retries(configs.size(), 0);
     std::vector<std::pair<std::string, double>> timeline;
     const double loadBefore = loadAverage();
     for (int r = 0; r < runs; ++r) {
         std::fprintf(stderr, "run %d of %d: %zu configurations side by side, %s game seconds\n",
                      r + 1, runs, configs.size(), until.c_str());
-        std::vector<pid_t> xvfb(configs.size(), 0), pids(configs.size(), 0);
-        std::vector<double> starts(configs.size(), 0);
-        for (std::size_t c = 0; c < configs.size(); ++c) {
-            const fs::path dir = work / (configs[c].label + "-" + std::to_string(r));
-            fs::remove_all(dir);
-            fs::create_directories(dir);
-            const std::string display = startXvfb(xvfb[c]);
-            if (display.empty()) {
-                std::fprintf(stderr, "cannot start Xvfb\n");
-                return 1;
+        // A round in real time can miss a tap on a loaded machine (a frame long enough for a
+        // touch and the timer that unlocks touches to fall into one): such a run is played
+        // again, at most twice, and counted.
+        std::vector<std::size_t> pending(configs.size());
+        for (std::size_t c = 0; c < configs.size(); ++c)
+            pending[c] = c;
+        for (int attempt = 0; attempt < 3 && !pending.empty(); ++attempt) {
+            std::vector<pid_t> xvfb(configs.size(), 0), pids(configs.size(), 0);
+            std::vector<double> starts(configs.size(), 0);
+            for (std::size_t c : pending) {
+                const fs::path dir = work / (configs[c].label + "-" + std::to_string(r));
+                fs::remove_all(dir);
+                fs::create_directories(dir);
+                const std::string display = startXvfb(xvfb[c]);
+                if (display.empty()) {
+                    std::fprintf(stderr, "cannot start Xvfb\n");
+                    return 1;
+                }
+                std::vector<std::string> args = configs[c].command;
+                for (const char* a : {"--seed", "1", "--script"})
+                    args.emplace_back(a);
+                args.push_back(script);
+                args.insert(args.end(), {"--until", until, "--data", (dir / "data").string()});
+                if (configs[c].hasStats)
+                    args.insert(args.end(), {"--stats", (dir / "stats.tsv").string()});
+                starts[c] = nowMs();
+                pids[c] =
+                    spawn(args,
+                          {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" + probe,
+                           "PRESENT_PROBE_OUT=" + (dir / "probe.txt").string()},
+                          dir, dir / "stderr.txt");
             }
-            std::vector<std::string> args = configs[c].command;
-            for (const char* a : {"--seed", "1", "--script"})
-                args.emplace_back(a);
-            args.push_back(script);
-            args.insert(args.end(), {"--until", until, "--data", (dir / "data").string()});
-            if (configs[c].hasStats)
-                args.insert(args.end(), {"--stats", (dir / "stats.tsv").string()});
-            starts[c] = nowMs();
-            pids[c] = spawn(args,
-                            {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" + probe,
-                             "PRESENT_PROBE_OUT=" + (dir / "probe.txt").string()},
-                            dir, dir / "stderr.txt");
-        }
-        for (std::size_t c = 0; c < configs.size(); ++c) {
-            Run run;
-            int status = 0;
-            rusage usage{};
-            if (pids[c] && wait4(pids[c], &status, 0, &usage) > 0 && WIFEXITED(status))
-                run.status = WEXITSTATUS(status);
-            run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-            const fs::path dir = work / (configs[c].label + "-" + std::to_string(r));
-            readProbe(dir / "probe.txt", starts[c], run);
-            if (configs[c].hasStats) {
-                readStats(dir / "stats.tsv", run);
-                if (timeline.empty())
-                    timeline = run.scenes;
+            std::vector<std::size_t> failed;
+            for (std::size_t c : pending) {
+                Run run;
+                int status = 0;
+                rusage usage{};
+                if (pids[c] && wait4(pids[c], &status, 0, &usage) > 0 && WIFEXITED(status))
+                    run.status = WEXITSTATUS(status);
+                run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+                kill(xvfb[c], SIGTERM);
+                waitpid(xvfb[c], nullptr, 0);
+                const fs::path dir = work / (configs[c].label + "-" + std::to_string(r));
+                if (run.status != 0) {
+                    std::fprintf(stderr, "%s: exit status %d (see %s), played again\n",
+                                 configs[c].label.c_str(), run.status,
+                                 (dir / "stderr.txt").c_str());
+                    ++retries[c];
+                    failed.push_back(c);
+                    continue;
+                }
+                readProbe(dir / "probe.txt", starts[c], run);
+                if (configs[c].hasStats) {
+                    readStats(dir / "stats.tsv", run);
+                    if (timeline.empty())
+                        timeline = run.scenes;
+                }
+                results[c].push_back(std::move(run));
             }
-            if (run.status != 0)
-                std::fprintf(stderr, "%s: exit status %d (see %s)\n", configs[c].label.c_str(),
-                             run.status, (dir / "stderr.txt").c_str());
-            results[c].push_back(std::move(run));
-            kill(xvfb[c], SIGTERM);
-            waitpid(xvfb[c], nullptr, 0);
+            pending = failed;
         }
     }
     if (timeline.empty()) {
@@ -379,6 +396,10 @@ int main(int argc, char** argv) {
     std::printf("\n|---|");
     for (std::size_t c = 0; c < configs.size(); ++c)
         std::printf("---|");
+    std::printf("\n");
+    std::printf("| rounds timed (played again) |");
+    for (std::size_t c = 0; c < configs.size(); ++c)
+        std::printf(" %zu (%d) |", results[c].size(), retries[c]);
     std::printf("\n");
     for (const char* key : {"busiest scene CPU ms per frame", "idle title % of a core", "peak MiB",
                             "first frame ms", "worst frame at a scene change ms", "fps"}) {

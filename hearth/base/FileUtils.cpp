@@ -290,8 +290,11 @@ bool FileUtils::createPrivateDirectories(const std::string& dir, std::string& er
 
 bool FileUtils::writeFileQuickly(const std::string& path, const std::string& data) {
     const fs::path target(path);
-    std::string tmpl =
-        (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += kTempInfix;  // the killed-run sweep finds these too
+    name += "XXXXXX";
+    std::string tmpl = (target.parent_path() / name).string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         logWarning("cannot write %s: %s", path.c_str(), std::strerror(errno));
