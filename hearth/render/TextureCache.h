@@ -35,6 +35,7 @@ public:
 
     /// The renderer that decodes pictures ahead (null: none; pixels load at first draw).
     void setPrefetcher(ImagePrefetcher* prefetcher) { prefetcher_ = prefetcher; }
+    bool hasPrefetcher() const { return prefetcher_ != nullptr; }
     /// Pictures that will be drawn soon (the next scene's): decoded ahead where the renderer
     /// can, and kept over the next texture trim. Unknown names warn as in addImage.
     void prefetch(const std::vector<std::string>& files);
