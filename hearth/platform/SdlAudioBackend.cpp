@@ -124,7 +124,10 @@ void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
         Mix_HaltMusic();
         if (music_)
             Mix_FreeMusic(music_);
-        music_ = Mix_LoadMUS(path.c_str());
+        {
+            std::lock_guard loading(loadMutex_);
+            music_ = Mix_LoadMUS(path.c_str());
+        }
         musicPath_ = path;
         if (!music_) {
             warnOnce(path, "cannot play music");
@@ -162,6 +165,13 @@ void SdlAudioBackend::decodeAhead(std::vector<std::string> paths) {
     if (!open_)
         return;
     stopDecoding();
+    // SDL picks its sample converters the first time one is needed, unguarded: have that
+    // happen here, on the main thread, before a worker and the mixer can race to it.
+    SDL_AudioCVT cvt;
+    SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 48000);
+    if (SDL_AudioStream* stream =
+            SDL_NewAudioStream(AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 48000))
+        SDL_FreeAudioStream(stream);
     stopAhead_ = false;
     ahead_.assign(paths.begin(), paths.end());
     aheadWorker_ = std::thread([this] { decodeWork(); });
@@ -174,7 +184,11 @@ void SdlAudioBackend::decodeWork() {
         ahead_.pop_front();
         lock.unlock();
         // The mixer's format is fixed while the device is open, which is all this reads.
-        Mix_Chunk* c = Mix_LoadWAV(decoding_.c_str());
+        Mix_Chunk* c = nullptr;
+        {
+            std::lock_guard loading(loadMutex_);
+            c = Mix_LoadWAV(decoding_.c_str());
+        }
         lock.lock();
         decoded_.emplace(decoding_, c);
         decoding_.clear();
@@ -216,7 +230,11 @@ Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
         if (auto q = std::find(ahead_.begin(), ahead_.end(), path); q != ahead_.end())
             ahead_.erase(q);
     }
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* c = nullptr;
+    {
+        std::lock_guard loading(loadMutex_);
+        c = Mix_LoadWAV(path.c_str());
+    }
     if (!c)
         warnOnce(path, "cannot play sound");
     chunks_.emplace(path, c);

@@ -97,6 +97,8 @@ private:
     // Decoding ahead: the worker takes paths from the front of `ahead_` and leaves chunks in
     // `decoded_` (null: failed) for chunk() to adopt on the main thread.
     std::mutex aheadMutex_;
+    /// Held around every load: SDL_mixer's loaders are not known to be safe side by side.
+    std::mutex loadMutex_;
     std::condition_variable aheadChanged_;
     std::deque<std::string> ahead_;
     std::string decoding_;
