@@ -92,7 +92,7 @@ constexpr double kUploadBudgetMs = 3.0;
 /// The sound effects among the assets, to be decoded before their first play. Long files
 /// are music, which SDL_mixer streams: decoding one whole would cost megabytes for nothing.
 std::vector<std::string> effectFiles() {
-    constexpr std::uintmax_t kLongestEffectBytes = 128 * 1024;
+    constexpr std::uintmax_t kLongestEffectBytes = std::uintmax_t{128} * 1024;
     std::vector<std::string> files;
     for (const std::string& dir : FileUtils::getInstance()->getSearchPaths()) {
         std::error_code ec;

@@ -60,7 +60,8 @@ public:
 private:
     static bool allOpaque(const SDL_Surface& s) {
         for (int y = 0; y < s.h; ++y) {
-            const auto* row = static_cast<const Uint32*>(s.pixels) + y * (s.pitch / 4);
+            const auto* row = static_cast<const Uint32*>(s.pixels) +
+                              static_cast<std::ptrdiff_t>(y) * (s.pitch / 4);
             for (int x = 0; x < s.w; ++x) {
                 if ((row[x] >> 24) != 0xff)
                     return false;
