@@ -350,9 +350,13 @@ int main(int argc, char** argv) {
                 waitpid(xvfb[c], nullptr, 0);
                 const fs::path dir = work / (configs[c].label + "-" + std::to_string(r));
                 if (run.status != 0) {
+                    // Kept aside to be looked at; the next attempt starts in a clean folder.
+                    const fs::path kept = dir.string() + "-failed-" + std::to_string(attempt);
+                    fs::remove_all(kept);
+                    fs::rename(dir, kept);
                     std::fprintf(stderr, "%s: exit status %d (see %s), played again\n",
                                  configs[c].label.c_str(), run.status,
-                                 (dir / "stderr.txt").c_str());
+                                 (kept / "stderr.txt").c_str());
                     ++retries[c];
                     failed.push_back(c);
                     continue;
