@@ -4,12 +4,14 @@
 // notes the clock and the process CPU after every frame, so any build can be timed, even one
 // without --stats; the first configuration that has --stats names the scenes.
 //
-//   WindowRoundBench [--runs N] [--until SECONDS] [--headless N] [LABEL=PROGRAM [FLAG...]]...
+//   WindowRoundBench [--runs N] [--until SECONDS] [--headless N] [--window-safe] [--work DIR]
+//                    [LABEL=PROGRAM [FLAG...]]...
 //
 // Default: this build's crustwick, once on its own choice of renderer and once with
 // --renderer opengl. --headless N also plays the round headless N times per configuration,
 // with and without its dumps, for game seconds per wall second. Figures are medians over the
-// runs; nothing here is asserted.
+// runs; nothing here is asserted. --window-safe gives repeated taps a little slack (see
+// windowSafeScript); --work puts the runs' folders elsewhere.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -224,6 +227,39 @@ std::map<std::string, double> figures(const Run& run,
     return f;
 }
 
+/// The round with slack for real time: the script was written for the headless clock, where
+/// a tap repeated on the same picture at the very interval its touch lock lasts always lands
+/// just after the lock (the Phase 7 oven knob). In a window a frame's jitter can put it just
+/// before, and the round stalls. Each tap repeating the previous tap's picture comes 0.1 s
+/// later than the one before it did, and every later line with it; the shift in total.
+double windowSafeScript(const std::string& from, const std::string& to) {
+    std::ifstream in(from);
+    std::ofstream out(to);
+    double shift = 0;
+    std::string lastTarget;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string time, op, target;
+        words >> time >> op >> target;
+        double t = 0;
+        try {
+            t = std::stod(time);
+        } catch (const std::exception&) {
+            out << line << "\n";  // a comment or a blank line
+            continue;
+        }
+        if (op == "tap" && target.rfind('@', 0) == 0) {
+            if (target == lastTarget)
+                shift += 0.1;
+            lastTarget = target;
+        }
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%.2f", t + shift);
+        out << stamp << line.substr(line.find(time) + time.size()) << "\n";
+    }
+    return shift;
+}
+
 /// Game seconds per wall second of headless rounds, the median of `runs`.
 double headlessSpeed(const Config& config, const std::string& script, const std::string& until,
                      int runs, const fs::path& dir) {
@@ -262,12 +298,18 @@ double loadAverage() {
 
 int main(int argc, char** argv) {
     int runs = 1, headlessRuns = 0;
+    bool windowSafe = false;
     std::string until = "394";
+    fs::path work = fs::temp_directory_path() / "window_round_bench";
     std::vector<Config> configs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--window-safe") {
+            windowSafe = true;
+        } else if (a == "--work" && i + 1 < argc) {
+            work = argv[++i];
         } else if (a == "--headless" && i + 1 < argc) {
             headlessRuns = std::max(0, std::atoi(argv[++i]));
         } else if (a == "--until" && i + 1 < argc) {
@@ -282,8 +324,8 @@ int main(int argc, char** argv) {
             configs.back().command.push_back(a);
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--until SECONDS] [--headless N] "
-                         "[LABEL=PROGRAM [FLAG...]]...\n",
+                         "usage: %s [--runs N] [--until SECONDS] [--headless N] [--window-safe] "
+                         "[--work DIR] [LABEL=PROGRAM [FLAG...]]...\n",
                          argv[0]);
             return 2;
         }
@@ -296,8 +338,16 @@ int main(int argc, char** argv) {
     for (Config& c : configs)
         c.hasStats = helpMentionsStats(c.command.front());
     const std::string probe = (kBuild / "bench" / "libpresent_probe.so").string();
-    const std::string script = (kSource / "tests/e2e/scripts/full_round.script").string();
-    const fs::path work = fs::temp_directory_path() / "window_round_bench";
+    std::string script = (kSource / "tests/e2e/scripts/full_round.script").string();
+    if (windowSafe) {
+        fs::create_directories(work);
+        const std::string safe = (work / "window_safe.script").string();
+        const double shift = windowSafeScript(script, safe);
+        script = safe;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", std::stod(until) + shift);
+        until = text;
+    }
 
     std::vector<std::vector<Run>> results(configs.size());
     std::vector<int> retries(configs.size(), 0);
