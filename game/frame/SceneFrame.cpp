@@ -1,6 +1,7 @@
 #include "game/frame/SceneFrame.h"
 
 #include "game/app/Globals.h"
+#include "game/app/ScenePictures.h"
 #include "game/bridge/CommanBridge.h"
 #include "game/bridge/SettingPanel.h"
 #include "game/frame/SceneKit.h"
@@ -127,6 +128,9 @@ bool SceneFrame::nextButtonTapped(hearth::Vec2 point) {
 
 void SceneFrame::leaveAfter(std::function<void()> move) {
     touchLock(0.5f);
+    // The next scene opens in 0.5 s: its pictures can be decoded meanwhile.
+    if (const auto& next = sceneLink(scene_id_).next)
+        prefetchScenePictures(next->to);
     scheduleOnce([move = std::move(move)](float) { move(); }, 0.5f, "navigate_main");
 }
 

@@ -1,6 +1,7 @@
 // The chain's table: the only file that includes every scene, so that no scene includes
 // another. Rows in the order a round plays them; the SceneId enum follows the same order.
 #include "game/app/SceneChain.h"
+#include "game/app/ScenePictures.h"
 
 #include <array>
 
@@ -84,11 +85,15 @@ void follow(const SceneEdge& edge) {
 }
 
 void followNext(SceneId from) {
-    if (const auto& next = sceneLink(from).next)
+    if (const auto& next = sceneLink(from).next) {
+        rememberScenePictures(from);
         follow(*next);
+    }
 }
 
 void followBack(SceneId from) {
-    if (const auto& back = sceneLink(from).back)
+    if (const auto& back = sceneLink(from).back) {
+        rememberScenePictures(from);
         follow(*back);
+    }
 }

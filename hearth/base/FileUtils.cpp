@@ -288,4 +288,26 @@ bool FileUtils::createPrivateDirectories(const std::string& dir, std::string& er
     return true;
 }
 
+bool FileUtils::writeFileQuickly(const std::string& path, const std::string& data) {
+    const fs::path target(path);
+    std::string name = ".";
+    name += target.filename().string();
+    name += kTempInfix;  // the killed-run sweep finds these too
+    name += "XXXXXX";
+    std::string tmpl = (target.parent_path() / name).string();
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        logWarning("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data);
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        logWarning("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(tmpl.c_str());
+    }
+    return ok;
+}
+
 }  // namespace hearth

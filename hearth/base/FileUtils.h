@@ -48,6 +48,9 @@ public:
     /// Creates `dir` and its missing parents, each new one with mode 0700; false with `error`
     /// when it cannot or `dir` is not a directory.
     static bool createPrivateDirectories(const std::string& dir, std::string& error);
+    /// Writes via a temporary file and rename, without fsync: a reader never sees half a file,
+    /// but a crash may lose it. For files made again on the next run (dumps).
+    static bool writeFileQuickly(const std::string& path, const std::string& data);
 
 private:
     std::vector<std::string> searchPaths_;

@@ -228,6 +228,8 @@ void Director::drawAndCapture() {
     const bool captures = !impl_->captures.empty();
     const bool draw = renderer_ && (renderer_->wantsEveryFrame() || drawRequested_ || captures);
     if (draw) {
+        if (captures)
+            renderer_->willReadBack();
         impl_->drawList.clear();
         buildDrawList(impl_->drawList);
         renderer_->render(impl_->drawList, getWinSize());
@@ -240,7 +242,7 @@ void Director::drawAndCapture() {
     done.swap(impl_->captures);
     std::vector<bool> saved;
     for (const auto& c : done)
-        saved.push_back(draw && saveFrameFile(*renderer_, c.path));
+        saved.push_back(draw && saveFrameFile(*renderer_, c.path, PngCompression::Small));
     for (std::size_t i = 0; i < done.size(); ++i) {
         if (done[i].callback)
             done[i].callback(saved[i], done[i].path);

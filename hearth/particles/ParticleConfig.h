@@ -15,6 +15,7 @@ class PropertyList;
 
 struct Color4F {
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+    bool operator==(const Color4F&) const = default;
 };
 
 struct ParticleConfig {
@@ -53,6 +54,8 @@ struct ParticleConfig {
     float emissionRate() const {
         return lifespan > 0.0f ? static_cast<float>(maxParticles) / lifespan : 0.0f;
     }
+
+    bool operator==(const ParticleConfig&) const = default;
 
     /// Reads an emitter; false with the reason in `error` when a needed number is missing
     /// or out of range. sourcePositionx/y are ignored: the node's position places the emitter.

@@ -8,7 +8,7 @@
 #include "hearth/base/FileUtils.h"
 #include "hearth/base/Log.h"
 #include "hearth/base/Random.h"
-#include "hearth/particles/PropertyList.h"
+#include "hearth/particles/ParticleFileCache.h"
 #include "hearth/render/TextureCache.h"
 
 namespace hearth {
@@ -63,10 +63,9 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         logWarning("particle file not found: \"%s\"", plistFile.c_str());
         return true;
     }
-    PropertyList plist;
     ParticleConfig config;
     std::string error;
-    if (!plist.parse(xml, error) || !ParticleConfig::fromPropertyList(plist, config, error)) {
+    if (!ParticleFileCache::lookup(path, xml, config, error)) {
         logWarning("particle file \"%s\" is unusable: %s", plistFile.c_str(), error.c_str());
         return true;
     }

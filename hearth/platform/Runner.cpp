@@ -2,9 +2,16 @@
 
 #include <SDL.h>
 
+#include <time.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "hearth/base/FileUtils.h"
 #include "hearth/base/Log.h"
@@ -59,6 +66,46 @@ std::string withSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/')
         dir.push_back('/');
     return dir;
+}
+
+/// Process CPU time (all threads) in milliseconds.
+double processCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double millisecondsBetween(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// Worker threads that decode pictures ahead: a few, leaving a core to the main thread.
+unsigned decodeWorkers() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp(cores / 2, 1u, 3u);
+}
+
+/// At most this much of a frame goes to uploading pictures decoded ahead.
+constexpr double kUploadBudgetMs = 3.0;
+
+/// The sound effects among the assets, to be decoded before their first play. Long files
+/// are music, which SDL_mixer streams: decoding one whole would cost megabytes for nothing.
+std::vector<std::string> effectFiles() {
+    constexpr std::uintmax_t kLongestEffectBytes = std::uintmax_t{128} * 1024;
+    std::vector<std::string> files;
+    for (const std::string& dir : FileUtils::getInstance()->getSearchPaths()) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            const std::string ext = entry.path().extension().string();
+            if ((ext == ".mp3" || ext == ".ogg" || ext == ".wav") &&
+                entry.file_size(ec) <= kLongestEffectBytes) {
+                files.push_back(entry.path().string());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 /// Only links a browser or mail client should get; the URL goes to SDL as one argument,
@@ -226,52 +273,80 @@ int Runner::Session::setUpWindow() {
         return kRunNoDisplay;
     }
     Director::getInstance()->setOpenGLView(window_);
-    renderer_ = SdlRenderer::createForWindow(window_->sdlWindow());
+    renderer_ = SdlRenderer::createForWindow(window_->sdlWindow(), o.renderer);
     if (!renderer_) {
         fail("cannot draw into the window" + hint);
         return kRunNoDisplay;
     }
+    renderer_->decodeAhead(decodeWorkers(), kUploadBudgetMs);
     // For the terminal only: the debug log (and so every dump) holds the game's own lines.
-    std::fprintf(stderr, "%s: window %dx%d, video %s, renderer %s\n", config().programName.c_str(),
-                 o.windowWidth, o.windowHeight, SDL_GetCurrentVideoDriver(),
-                 renderer_->driverName().c_str());
-    AudioEngine::getInstance()->setBackend(std::make_unique<SdlAudioBackend>());
+    std::fprintf(stderr, "%s: window %dx%d, video %s, renderer %s (%s)\n",
+                 config().programName.c_str(), o.windowWidth, o.windowHeight,
+                 SDL_GetCurrentVideoDriver(), renderer_->driverName().c_str(),
+                 renderer_->choiceReason().c_str());
+    auto audio = std::make_unique<SdlAudioBackend>();
+    SdlAudioBackend* device = audio.get();
+    AudioEngine::getInstance()->setBackend(std::move(audio));
+    if (AudioEngine::getInstance()->getBackend() == device)
+        device->decodeAhead(effectFiles());
     UrlOpener::getInstance()->setHandler(openLinkOnDesktop);
     return kRunOk;
 }
 
 int Runner::Session::loopHeadless() {
     Director* director = Director::getInstance();
+    const bool timed = !options().statsFile.empty();
+    double cpuBefore = timed ? processCpuMs() : 0.0;
     for (;;) {
         if (!deliverScript())
             return failureStatus();
         if (reachedEnd(true))
             return kRunOk;
+        const Uint64 start = timed ? SDL_GetPerformanceCounter() : 0;
         director->mainLoop(director->getAnimationInterval());
-        frameDone();
+        FrameTiming timing;
+        if (timed) {
+            const double cpu = processCpuMs();
+            timing = {millisecondsBetween(start, SDL_GetPerformanceCounter()), cpu - cpuBefore};
+            cpuBefore = cpu;
+        }
+        frameDone(timing);
     }
 }
 
 int Runner::Session::loopWindow() {
+    using Clock = std::chrono::steady_clock;
     Director* director = Director::getInstance();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(director->getAnimationInterval()));
+    Clock::time_point deadline = Clock::now();
     Uint64 last = SDL_GetPerformanceCounter();
+    double cpuBefore = processCpuMs();
     for (;;) {
+        const Uint64 start = SDL_GetPerformanceCounter();
         window_->pollEvents();
         if (!deliverScript())
             return failureStatus();
         if (reachedEnd(false))
             return kRunOk;
-        const Uint64 start = SDL_GetPerformanceCounter();
         const double dt = std::min(static_cast<double>(start - last) / frequency, kMaxFrameSeconds);
         last = start;
         director->mainLoop(static_cast<float>(dt));
-        frameDone();
-        // Vsync usually did the waiting already; without it, sleep out the interval.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-        const double left = director->getAnimationInterval() - spent;
-        if (left > 0.002)
-            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+        const double wallMs = millisecondsBetween(start, SDL_GetPerformanceCounter());
+        // Paced on a fixed schedule, so that the frames keep to the interval on average
+        // whatever each one took. Vsync, where the driver has it, waits in the present and
+        // leaves the schedule behind, so nothing is slept on top of it; after a stall the
+        // schedule starts again from now instead of hurrying to catch up.
+        deadline += interval;
+        const Clock::time_point now = Clock::now();
+        if (now > deadline + interval)
+            deadline = now;
+        else if (now < deadline)
+            std::this_thread::sleep_until(deadline);
+        const double cpu = processCpuMs();
+        frameDone({wallMs, cpu - cpuBefore});
+        cpuBefore = cpu;
     }
 }
 
@@ -296,6 +371,12 @@ int Runner::run(int argc, char** argv, Application& app) {
 }
 
 int Runner::run(const std::vector<std::string>& args, Application& app) {
+#ifdef __GLIBC__
+    // Pictures are decoded on worker threads and freed on the main one. With glibc's sliding
+    // threshold, big blocks would soon come from the heap and stay resident after free; a
+    // fixed threshold keeps every picture-sized block mapped on its own and given back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (const auto status = parseArguments(args))
         return *status;
     Session session(*this, app);

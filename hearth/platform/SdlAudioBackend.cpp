@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "hearth/base/Log.h"
 
@@ -20,6 +21,26 @@ int toMixer(float volume) {
 
 }  // namespace
 
+bool SdlAudioBackend::soundOutputFound(const std::string& runtimeDir,
+                                       const std::string& deviceDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (SDL_getenv("PULSE_SERVER"))
+        return true;
+    if (!runtimeDir.empty()) {
+        for (const char* socket : {"pulse/native", "pipewire-0"}) {
+            if (fs::exists(fs::path(runtimeDir) / socket, ec))
+                return true;
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(deviceDir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("pcmC", 0) == 0 && name.back() == 'p')
+            return true;
+    }
+    return fs::exists("/dev/dsp", ec);
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
     SdlAudioBackend::close();
 }
@@ -28,6 +49,16 @@ bool SdlAudioBackend::open() {
     if (open_)
         return true;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+#ifdef __linux__
+        // SDL would try each of its drivers in turn, a tenth of a second of start-up for
+        // nothing when the machine has no sound at all.
+        const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+        if (!SDL_getenv("SDL_AUDIODRIVER") &&
+            !soundOutputFound(runtime ? runtime : "", "/dev/snd")) {
+            Log::write(LogLevel::Info, "audio: no sound device (no sound server or card), silent");
+            return false;
+        }
+#endif
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::write(LogLevel::Info,
                        std::string("audio: no sound device (") + SDL_GetError() + "), silent");
@@ -59,6 +90,7 @@ bool SdlAudioBackend::open() {
 void SdlAudioBackend::close() {
     if (!open_)
         return;
+    stopDecoding();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_)
@@ -92,7 +124,10 @@ void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
         Mix_HaltMusic();
         if (music_)
             Mix_FreeMusic(music_);
-        music_ = Mix_LoadMUS(path.c_str());
+        {
+            std::lock_guard loading(loadMutex_);
+            music_ = Mix_LoadMUS(path.c_str());
+        }
         musicPath_ = path;
         if (!music_) {
             warnOnce(path, "cannot play music");
@@ -126,11 +161,80 @@ void SdlAudioBackend::setMusicVolume(float volume) {
         Mix_VolumeMusic(toMixer(volume));
 }
 
+void SdlAudioBackend::decodeAhead(std::vector<std::string> paths) {
+    if (!open_)
+        return;
+    stopDecoding();
+    // SDL picks its sample converters the first time one is needed, unguarded: have that
+    // happen here, on the main thread, before a worker and the mixer can race to it.
+    SDL_AudioCVT cvt;
+    SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 48000);
+    if (SDL_AudioStream* stream =
+            SDL_NewAudioStream(AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 48000))
+        SDL_FreeAudioStream(stream);
+    stopAhead_ = false;
+    ahead_.assign(paths.begin(), paths.end());
+    aheadWorker_ = std::thread([this] { decodeWork(); });
+}
+
+void SdlAudioBackend::decodeWork() {
+    std::unique_lock lock(aheadMutex_);
+    while (!stopAhead_ && !ahead_.empty()) {
+        decoding_ = std::move(ahead_.front());
+        ahead_.pop_front();
+        lock.unlock();
+        // The mixer's format is fixed while the device is open, which is all this reads.
+        Mix_Chunk* c = nullptr;
+        {
+            std::lock_guard loading(loadMutex_);
+            c = Mix_LoadWAV(decoding_.c_str());
+        }
+        lock.lock();
+        decoded_.emplace(decoding_, c);
+        decoding_.clear();
+        aheadChanged_.notify_all();
+    }
+}
+
+void SdlAudioBackend::stopDecoding() {
+    {
+        std::lock_guard lock(aheadMutex_);
+        stopAhead_ = true;
+        ahead_.clear();
+    }
+    if (aheadWorker_.joinable())
+        aheadWorker_.join();
+    for (auto& [path, c] : decoded_) {
+        if (c)
+            Mix_FreeChunk(c);
+    }
+    decoded_.clear();
+}
+
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end())
         return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    {
+        std::unique_lock lock(aheadMutex_);
+        aheadChanged_.wait(lock, [&] { return decoding_ != path; });
+        if (auto d = decoded_.find(path); d != decoded_.end()) {
+            Mix_Chunk* c = d->second;
+            decoded_.erase(d);
+            if (!c)
+                warnOnce(path, "cannot play sound");
+            chunks_.emplace(path, c);
+            return c;
+        }
+        // Not reached yet: decoded here, and not again by the worker.
+        if (auto q = std::find(ahead_.begin(), ahead_.end(), path); q != ahead_.end())
+            ahead_.erase(q);
+    }
+    Mix_Chunk* c = nullptr;
+    {
+        std::lock_guard loading(loadMutex_);
+        c = Mix_LoadWAV(path.c_str());
+    }
     if (!c)
         warnOnce(path, "cannot play sound");
     chunks_.emplace(path, c);

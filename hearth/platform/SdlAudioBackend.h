@@ -3,10 +3,15 @@
 /// missing device or file means silence and one log line, never a crash. Volumes are 0..1.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "hearth/services/AudioBackend.h"
 
@@ -22,8 +27,14 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
+    /// Opens the device. Without SDL_AUDIODRIVER and with no sound output found, it says so
+    /// in one line and stays silent instead of letting SDL probe every driver in turn.
     bool open() override;
     void close() override;
+
+    /// A sound server socket under `runtimeDir` (PulseAudio, PipeWire), PULSE_SERVER, or a
+    /// playback device in `deviceDir` (ALSA's pcmC*D*p) or OSS's /dev/dsp.
+    static bool soundOutputFound(const std::string& runtimeDir, const std::string& deviceDir);
 
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
@@ -43,6 +54,11 @@ public:
 
     void preload(const std::string& path) override;
     void unload(const std::string& path) override;
+
+    /// Decodes these effect files on a worker thread, in order, so that their first play
+    /// finds them ready; one played before its turn is decoded then. Needs an open device;
+    /// close() stops the worker.
+    void decodeAhead(std::vector<std::string> paths);
 
     // What the mixer is doing, for tests and the desktop's diagnostics.
     bool isOpen() const { return open_; }
@@ -64,6 +80,8 @@ private:
     /// The channel of a still-playing effect, or -1 (its channel may have been reused).
     int liveChannel(unsigned id) const;
     void warnOnce(const std::string& path, const char* what);
+    void decodeWork();
+    void stopDecoding();
 
     bool open_ = false;
     bool ownsAudioSubsystem_ = false;
@@ -75,6 +93,18 @@ private:
     std::map<unsigned, Effect> effects_;
     std::unordered_map<int, unsigned> channelOwner_;
     std::set<std::string> warned_;
+
+    // Decoding ahead: the worker takes paths from the front of `ahead_` and leaves chunks in
+    // `decoded_` (null: failed) for chunk() to adopt on the main thread.
+    std::mutex aheadMutex_;
+    /// Held around every load: SDL_mixer's loaders are not known to be safe side by side.
+    std::mutex loadMutex_;
+    std::condition_variable aheadChanged_;
+    std::deque<std::string> ahead_;
+    std::string decoding_;
+    std::unordered_map<std::string, Mix_Chunk*> decoded_;
+    bool stopAhead_ = false;
+    std::thread aheadWorker_;
 };
 
 }  // namespace hearth

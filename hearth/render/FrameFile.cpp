@@ -9,9 +9,9 @@
 
 namespace hearth {
 
-bool saveFrameFile(Renderer& renderer, const std::string& path) {
-    return FileUtils::replaceFileAtomically(path, [&renderer](const std::string& temp) {
-        return renderer.saveLastFrame(temp) && isCompletePng(temp);
+bool saveFrameFile(Renderer& renderer, const std::string& path, PngCompression compression) {
+    return FileUtils::replaceFileAtomically(path, [&](const std::string& temp) {
+        return renderer.saveLastFrame(temp, compression) && isCompletePng(temp);
     });
 }
 

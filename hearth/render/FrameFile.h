@@ -5,13 +5,13 @@
 
 #include <string>
 
-namespace hearth {
+#include "hearth/render/Renderer.h"
 
-class Renderer;
+namespace hearth {
 
 /// Saves `renderer`'s last frame at `path`; false (logged) when the picture could not be
 /// written whole, `path` then holding what it held before.
-bool saveFrameFile(Renderer& renderer, const std::string& path);
+bool saveFrameFile(Renderer& renderer, const std::string& path, PngCompression compression);
 
 /// True when the file at `path` is a PNG that runs to its end chunk (an encoder that hit a
 /// full disk may still report success for a cut-off file).

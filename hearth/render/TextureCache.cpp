@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "hearth/base/FileUtils.h"
 #include "hearth/base/Log.h"
@@ -26,6 +27,10 @@ TextureCache* TextureCache::getInstance() {
     return gInstance;
 }
 
+TextureCache* TextureCache::peekInstance() {
+    return gInstance;
+}
+
 void TextureCache::destroyInstance() {
     delete gInstance;
     gInstance = nullptr;
@@ -33,6 +38,9 @@ void TextureCache::destroyInstance() {
 
 const Texture2D* TextureCache::addImage(const std::string& file) {
     if (const auto it = byFile_.find(file); it != byFile_.end()) {
+        // The renderer may have dropped the pixels after an earlier scene: ask again.
+        if (prefetcher_)
+            prefetcher_->prefetch(it->second->path);
         return it->second.get();
     }
     const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
@@ -53,12 +61,26 @@ const Texture2D* TextureCache::addImage(const std::string& file) {
     texture->pixelSize = Size(static_cast<float>(width), static_cast<float>(height));
     const Texture2D* result = texture.get();
     byFile_.emplace(file, std::move(texture));
+    if (prefetcher_)
+        prefetcher_->prefetch(result->path);
     return result;
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (const Texture2D* texture = addImage(file))
+            prefetched_.insert(texture->path);
+    }
+}
+
+std::set<std::string> TextureCache::takePrefetchedPaths() {
+    return std::exchange(prefetched_, {});
 }
 
 void TextureCache::removeAll() {
     byFile_.clear();
     warned_.clear();
+    prefetched_.clear();
 }
 
 std::set<std::string> TextureCache::knownPaths() const {

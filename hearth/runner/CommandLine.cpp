@@ -24,6 +24,8 @@ constexpr Flag kFlags[] = {
     {"--assets", "DIR", "read assets from DIR"},
     {"--data", "DIR", "keep settings and screenshots in DIR"},
     {"--fullscreen", nullptr, "start full screen (F11 toggles)"},
+    {"--renderer", "opengl|software", "how the window draws (default: the faster one here)"},
+    {"--stats", "FILE", "write one line of timings per frame to FILE"},
     {"--host", "KEY=VALUE", "set how the stand-in host behaves (repeatable; see the README)"},
     {"--help", nullptr, "show this help"},
     {"--version", nullptr, "show the version"},
@@ -82,6 +84,12 @@ bool applyFlag(const std::string& name, const std::string& value, RunOptions& o,
         o.assetsDir = value;
     } else if (name == "--data") {
         o.dataDir = value;
+    } else if (name == "--renderer") {
+        if (value != "opengl" && value != "software")
+            return bad("opengl or software");
+        o.renderer = value;
+    } else if (name == "--stats") {
+        o.statsFile = value;
     } else if (name == "--host") {
         if (value.find('=') == std::string::npos || value.front() == '=')
             return bad("KEY=VALUE");

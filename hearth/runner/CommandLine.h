@@ -22,6 +22,10 @@ struct RunOptions {
     std::string assetsDir;
     std::string dataDir;
     bool fullscreen = false;
+    /// "opengl" or "software": the window's draw path; empty: chosen for the machine.
+    std::string renderer;
+    /// One line of timings per frame goes here (see FrameStats).
+    std::string statsFile;
     bool help = false;
     bool version = false;
     /// Every --host KEY=VALUE, in order; the program checks them (Runner::setOptionsHook).

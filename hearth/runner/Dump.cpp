@@ -220,7 +220,8 @@ bool writeJsonFile(const std::string& path, const Json& json) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, ec);
-    if (!FileUtils::writeFileAtomically(path, json.dump(2) + "\n")) {
+    // No fsync: a dump is for reading right away, and the next run makes it again.
+    if (!FileUtils::writeFileQuickly(path, json.dump(2) + "\n")) {
         logWarning("cannot write %s", path.c_str());
         return false;
     }

@@ -16,6 +16,7 @@
 #include "hearth/render/FrameFile.h"
 #include "hearth/render/Renderer.h"
 #include "hearth/render/TextureCache.h"
+#include "hearth/runner/Dump.h"
 #include "hearth/scene/NodeLookup.h"
 #include "hearth/scene/Scene.h"
 #include "hearth/services/AudioEngine.h"
@@ -46,6 +47,10 @@ int RunSession::prepare() {
             return kRunUsage;
         }
         player_.emplace(std::move(*script));
+    }
+    if (!o.statsFile.empty() && !stats_.open(o.statsFile)) {
+        fail("cannot write the stats file " + o.statsFile);
+        return kRunUsage;
     }
     return kRunOk;
 }
@@ -81,8 +86,14 @@ bool RunSession::reachedEnd(bool endsWithScript) const {
     return endsWithScript && framesRun_ > 0 && (!player_ || player_->finished());
 }
 
-void RunSession::frameDone() {
+void RunSession::frameDone(const FrameTiming& timing) {
     ++framesRun_;
+    if (stats_.isOpen()) {
+        const nlohmann::ordered_json scene = runningSceneName();
+        stats_.write(GameClock::frames(), GameClock::now(),
+                     scene.is_string() ? scene.get<std::string>() : std::string(), timing,
+                     renderer_ ? renderer_->lastFrameLoads() : FrameLoads{});
+    }
     trimTexturesAfterSceneChange();
 }
 
@@ -92,8 +103,9 @@ void RunSession::trimTexturesAfterSceneChange() {
     if (scene == lastScene_ || director->isInTransition() || !renderer_)
         return;
     lastScene_ = scene;
-    // Keep what the new scene draws now and every image its nodes name (hidden ones too).
-    std::set<std::string> inUse;
+    // Keep what the new scene draws now, every image its nodes name (hidden ones too) and
+    // what was prefetched for the scene after it.
+    std::set<std::string> inUse = TextureCache::getInstance()->takePrefetchedPaths();
     DrawList list;
     director->buildDrawList(list);
     for (const DrawQuad& q : list.quads) {
@@ -144,6 +156,7 @@ void RunSession::shutdown() {
         director->end();
     AudioEngine::getInstance()->end();
     UserDefault::getInstance()->flush();
+    stats_.close();
     Log::setFile("");
     shutdownEngine();
 }
@@ -208,12 +221,13 @@ void RunSession::screenshot(const std::string& file) {
     DrawList list;
     Director* director = Director::getInstance();
     director->buildDrawList(list);
+    renderer_->willReadBack();
     renderer_->render(list, director->getWinSize());
     std::error_code ec;
     if (const fs::path parent = fs::path(file).parent_path(); !parent.empty()) {
         fs::create_directories(parent, ec);
     }
-    if (!saveFrameFile(*renderer_, file))
+    if (!saveFrameFile(*renderer_, file, PngCompression::Fast))
         writeFailed("the screenshot " + file);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "hearth/runner/FrameStats.h"
 #include "hearth/runner/RunnerCore.h"
 #include "hearth/runner/ScriptPlayer.h"
 
@@ -22,7 +23,7 @@ class RunSession : public ScriptSink {
 public:
     RunSession(RunnerCore& runner, Application& app) : runner_(runner), app_(app) {}
 
-    /// The log file, the seed and the script: kRunOk, or the status to end with.
+    /// The log file, the seed, the script and the stats file: kRunOk, or the status to end with.
     int prepare();
     /// The renderer screenshots and texture trimming use (owned by the platform; may be null).
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
@@ -36,9 +37,10 @@ public:
     int failureStatus() const { return failure_; }
     /// The director ended, --until was reached, or (`endsWithScript`) the script is over.
     bool reachedEnd(bool endsWithScript) const;
-    /// After each frame: counts it and, once a new scene has settled, lets the renderer drop
-    /// the textures nothing shows any more.
-    void frameDone();
+    /// After each frame: counts it, writes its --stats line with what the platform measured
+    /// and, once a new scene has settled, lets the renderer drop the textures nothing shows
+    /// any more (keeping those prefetched for what comes next).
+    void frameDone(const FrameTiming& timing = {});
     std::uint64_t framesRun() const { return framesRun_; }
     /// The end-of-run dump and screenshot the command line asked for: kRunOk, or
     /// kRunWriteFailed (printed) when one could not be written.
@@ -80,6 +82,7 @@ private:
     const Scene* lastScene_ = nullptr;
     std::uint64_t framesRun_ = 0;
     int failure_ = kRunOk;
+    FrameStats stats_;
 };
 
 }  // namespace hearth

@@ -114,11 +114,12 @@ public:
     explicit RecordingRenderer(bool everyFrame, bool saves)
         : everyFrame_(everyFrame), saves_(saves) {}
     bool wantsEveryFrame() const override { return everyFrame_; }
+    void willReadBack() override { calls.push_back("read back"); }
     void render(const DrawList&, const Size& size) override {
         calls.push_back("render " + std::to_string(int(size.width)));
     }
-    bool saveLastFrame(const std::string& path) override {
-        calls.push_back("save " + path);
+    bool saveLastFrame(const std::string& path, PngCompression compression) override {
+        calls.push_back("save " + path + (compression == PngCompression::Small ? " small" : ""));
         if (saves_)
             std::filesystem::copy_file(HEARTH_TEST_DATA "/image_8x8.png", path,
                                        std::filesystem::copy_options::overwrite_existing);
@@ -173,11 +174,14 @@ TEST_F(DirectorTest, CaptureCompletesAfterTheNextDrawnFrameWithTheWritablePath) 
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0], std::make_pair(c.saves, path));
         if (c.saves) {
-            // Saved beside the picture, then moved over it.
-            ASSERT_EQ(saving.calls.size(), 2u);
-            EXPECT_EQ(saving.calls[0], "render 1024");
-            EXPECT_EQ(saving.calls[1].rfind("save " + dir + ".Saved_Image.png.tmp-", 0), 0u)
-                << saving.calls[1];
+            // Read back from a frame drawn for it, saved beside the picture (kept small: the
+            // player shares it), then moved over it.
+            ASSERT_EQ(saving.calls.size(), 3u);
+            EXPECT_EQ(saving.calls[0], "read back");
+            EXPECT_EQ(saving.calls[1], "render 1024");
+            EXPECT_EQ(saving.calls[2].rfind("save " + dir + ".Saved_Image.png.tmp-", 0), 0u)
+                << saving.calls[2];
+            EXPECT_NE(saving.calls[2].find(" small"), std::string::npos);
             EXPECT_TRUE(isCompletePng(path));
         }
         frames(1);

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "hearth/base/Log.h"
@@ -90,6 +92,24 @@ TEST_F(SdlAudioBackendTest, MissingOrBrokenFilesAreSilentAndWarnOnce) {
     EXPECT_EQ(Log::problemCount(), 3);
 }
 
+TEST_F(SdlAudioBackendTest, EffectsDecodedAheadPlayAsOnesDecodedAtFirstPlay) {
+    // Played at once, while the worker may still be on them or not have reached them: each
+    // plays, a broken one warns once, and closing with decodes outstanding is clean.
+    audio.decodeAhead(
+        {kData + "demo_broken.mp3", kData + "demo_pop.mp3", kData + "demo_music.mp3"});
+    audio.playEffect(kData + "demo_music.mp3", 1, true, 1, 0, 1, 1);
+    audio.playEffect(kData + "demo_pop.mp3", 2, true, 1, 0, 1, 1);
+    audio.playEffect(kData + "demo_broken.mp3", 3, false, 1, 0, 1, 1);
+    audio.playEffect(kData + "demo_broken.mp3", 4, false, 1, 0, 1, 1);
+    EXPECT_TRUE(audio.isEffectPlaying(1));
+    EXPECT_TRUE(audio.isEffectPlaying(2));
+    EXPECT_FALSE(audio.isEffectPlaying(3));
+    EXPECT_EQ(Log::problemCount(), 1);
+    audio.decodeAhead({kData + "demo_pop.mp3", kData + "demo_music.mp3"});
+    audio.close();
+    EXPECT_FALSE(audio.isOpen());
+}
+
 TEST(SdlAudioBackendNoDevice, FallsBackToSilenceWithOneLine) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     Log::clear();
@@ -102,6 +122,38 @@ TEST(SdlAudioBackendNoDevice, FallsBackToSilenceWithOneLine) {
     ASSERT_EQ(Log::entries().size(), 1u);
     EXPECT_NE(Log::entries()[0].line.find("no sound device"), std::string::npos);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(SdlAudioBackendNoDevice, LooksForASoundServerOrCardBeforeAskingSdl) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "sound_output";
+    fs::remove_all(root);
+    auto touch = [&](const std::string& rel) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel).put('x');
+    };
+    touch("none/runtime/bus");
+    touch("none/snd/controlC0");
+    touch("none/snd/pcmC0D0c");  // a capture device only
+    touch("pulse/runtime/pulse/native");
+    touch("pipewire/runtime/pipewire-0");
+    touch("alsa/snd/pcmC0D0p");
+    const char* pulseServer = getenv("PULSE_SERVER");
+    const std::string saved = pulseServer ? pulseServer : "";
+    unsetenv("PULSE_SERVER");
+    for (const auto& [dir, found] : {std::pair{"none", false}, std::pair{"pulse", true},
+                                     std::pair{"pipewire", true}, std::pair{"alsa", true}}) {
+        SCOPED_TRACE(dir);
+        EXPECT_EQ(SdlAudioBackend::soundOutputFound((root / dir / "runtime").string(),
+                                                    (root / dir / "snd").string()),
+                  found || fs::exists("/dev/dsp"));
+    }
+    setenv("PULSE_SERVER", "tcp:somewhere", 1);
+    EXPECT_TRUE(SdlAudioBackend::soundOutputFound("", (root / "none/snd").string()));
+    if (pulseServer)
+        setenv("PULSE_SERVER", saved.c_str(), 1);
+    else
+        unsetenv("PULSE_SERVER");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <filesystem>
 
 #include "PngFile.h"
+#include "hearth/base/FileUtils.h"
+#include "hearth/director/EngineReset.h"
 #include "hearth/render/DrawList.h"
+#include "hearth/render/TextureCache.h"
 
 namespace hearth {
 namespace {
@@ -44,7 +47,7 @@ protected:
                                      const char* name) {
         r.render(list, design);
         const std::string path = shot(name);
-        EXPECT_TRUE(r.saveLastFrame(path));
+        EXPECT_TRUE(r.saveLastFrame(path, PngCompression::Fast));
         testing::PngPixels px;
         std::string error;
         EXPECT_TRUE(testing::readPngFile(path, px, error)) << error;
@@ -147,10 +150,76 @@ TEST_F(SdlRendererTest, MissingImageDrawsNothingAndTrimReleasesUnusedTextures) {
     EXPECT_EQ(r->textureCount(), 2u);
 }
 
+TEST_F(SdlRendererTest, PicturesPrefetchedAndDrawnAtOnceShowInThatFrame) {
+    // One worker, three pictures asked for and drawn in the very next frame: the large one is
+    // usually still being decoded (waited for), the others still queued (decoded at once).
+    // Whichever way the race goes, the frame shows all three, and each loads once.
+    resetEngineForTests();
+    FileUtils::getInstance()->setSearchPaths({kData});
+    auto r = SdlRenderer::createSoftware(1024, 768);
+    ASSERT_TRUE(r);
+    r->decodeAhead(1, 0.0);
+    TextureCache::getInstance()->prefetch({"demo_bands.png", "demo_red.png", "demo_blue.png"});
+    const std::string bands = FileUtils::getInstance()->fullPathForFilename("demo_bands.png");
+    const std::string red = FileUtils::getInstance()->fullPathForFilename("demo_red.png");
+    const std::string blue = FileUtils::getInstance()->fullPathForFilename("demo_blue.png");
+    DrawList list;
+    list.quads.push_back(quad(&bands, 0, 0, 1024, 768));
+    list.quads.push_back(quad(&red, 0, 0, 100, 100));
+    list.quads.push_back(quad(&blue, 100, 0, 200, 100));
+    const auto px = renderAndRead(*r, list, Size(1024, 768), "prefetched.png");
+    EXPECT_EQ(px.at(50, 718).r, 230);   // red
+    EXPECT_EQ(px.at(150, 718).b, 230);  // blue
+    EXPECT_EQ(px.at(500, 32).r, 240);   // the first band
+    const FrameLoads loads = r->lastFrameLoads();
+    EXPECT_EQ(loads.uploaded + loads.waited + loads.decodedHere, 3);
+    EXPECT_EQ(r->textureCount(), 3u);
+    resetEngineForTests();
+}
+
+TEST_F(SdlRendererTest, QuadsOutsideTheFrameNeedNoPicture) {
+    // A sprite put away far off (the hidden point) or beyond the street's end is not drawn,
+    // so its picture is not loaded for it.
+    auto r = SdlRenderer::createSoftware(64, 64);
+    ASSERT_TRUE(r);
+    const std::string red = kData + "demo_red.png";
+    const std::string blue = kData + "demo_blue.png";
+    DrawList list;
+    list.quads.push_back(quad(&red, 9000, 9000, 9100, 9100));
+    list.quads.push_back(quad(&blue, 60, 60, 200, 200));  // partly inside
+    r->render(list, Size(64, 64));
+    EXPECT_FALSE(r->hasTexture(red));
+    EXPECT_TRUE(r->hasTexture(blue));
+}
+
+TEST_F(SdlRendererTest, WhatAnOpaqueBackgroundSlidingInHidesIsLeftOut) {
+    // A scene sliding in from the top: its opaque background covers the top half of the old
+    // scene. The old background still shows below it; a sprite wholly under it is not drawn
+    // (its picture is not even loaded), unless the cover is not quite opaque.
+    const std::string red = kData + "demo_red.png";
+    const std::string blue = kData + "demo_blue.png";
+    const std::string bands = kData + "demo_bands.png";
+    for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{254}}) {
+        SCOPED_TRACE(static_cast<int>(alpha));
+        auto r = SdlRenderer::createSoftware(1024, 768);
+        ASSERT_TRUE(r);
+        DrawList list;
+        list.quads.push_back(quad(&red, 0, 0, 1024, 768));
+        list.quads.push_back(quad(&blue, 100, 700, 200, 760));  // rows 8 to 68
+        list.quads.push_back(quad(&bands, 0, 384, 1024, 1152, 255, 255, 255, alpha));
+        const auto px = renderAndRead(*r, list, Size(1024, 768), "covered.png");
+        EXPECT_EQ(px.at(500, 600).r, 230);  // the old background below the cover
+        EXPECT_EQ(px.at(500, 385).r, 230);
+        EXPECT_NEAR(px.at(500, 32).r, 240, alpha == 255 ? 0 : 2);  // band of image row 416
+        EXPECT_NEAR(px.at(500, 100).r, 60, alpha == 255 ? 0 : 2);  // image row 484
+        EXPECT_EQ(r->hasTexture(blue), alpha != 255);
+    }
+}
+
 TEST_F(SdlRendererTest, SavingBeforeAnyFrameFails) {
     auto r = SdlRenderer::createSoftware(8, 8);
     ASSERT_TRUE(r);
-    EXPECT_FALSE(r->saveLastFrame(shot("never.png")));
+    EXPECT_FALSE(r->saveLastFrame(shot("never.png"), PngCompression::Fast));
     EXPECT_FALSE(r->wantsEveryFrame());
 }
 
