@@ -70,6 +70,7 @@ private:
     double lastMs_ = -1.0;
     bool firstFrameReported_ = false;
     bool endOfRunWritten_ = false;
+    bool frozen_ = false;  ///< --until reached: the clock stays
     bool finished_ = false;
 };
 
@@ -128,7 +129,8 @@ bool WebRunner::Session::frame(double nowMs) {
         return false;
     Director* director = Director::getInstance();
     const bool scripted = !options().scriptFile.empty();
-    if (!reachedEnd(false) && !deliverScript()) {
+    // As on the desktop, what the script has at the last moment is still delivered.
+    if (!frozen_ && !deliverScript()) {
         end(kRunNoTarget);
         return false;
     }
@@ -137,6 +139,7 @@ bool WebRunner::Session::frame(double nowMs) {
         return false;
     }
     if (reachedEnd(false)) {
+        frozen_ = true;
         // --until: the clock stays at that moment; the frame is drawn again only while a
         // picture of it was still decoding.
         if (!renderer_->lastFrameComplete()) {
