@@ -46,7 +46,7 @@
       }
     },
     audio: function () { return Module.audioState ? Module.audioState() : null; },
-    frameStats: function () { return Module.frameStats ? Module.frameStats() : null; },
+    frameStats: function () { return JSON.parse(Module.UTF8ToString(Module._crustwick_frame_stats())); },
   };
   window.crustwick = crustwick;
 

@@ -4,6 +4,7 @@
 // page (index.html, loader.js) calls main with the query string's words once the assets are in.
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,21 @@ EMSCRIPTEN_KEEPALIVE const char* crustwick_dump() {
         return "{}";
     gProgram->dump = gProgram->runner.dumpText();
     return gProgram->dump.c_str();
+}
+
+/// window.crustwick.frameStats(): the last frames' timings, as JSON text.
+EMSCRIPTEN_KEEPALIVE const char* crustwick_frame_stats() {
+    static std::string text;
+    if (!gProgram)
+        return "null";
+    const hearth::WebRunner::FrameStats s = gProgram->runner.frameStats();
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "{\"frames\":%zu,\"meanWorkMs\":%.3f,\"p95WorkMs\":%.3f,\"maxWorkMs\":%.3f,"
+                  "\"meanIntervalMs\":%.3f}",
+                  s.frames, s.meanWorkMs, s.p95WorkMs, s.maxWorkMs, s.meanIntervalMs);
+    text = buf;
+    return text.c_str();
 }
 }
 

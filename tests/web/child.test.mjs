@@ -74,6 +74,7 @@ test('a child plays from the splash into Phase 2, goes back, and the music stays
   assert.deepEqual(dialogs, ['Do you want to leave the game?']);
   assert.ok(d.host_calls.some((c) => c.method === 'showExitPop'));
   await sleep(1200);  // the title takes the back key again after 1 s
+  assert.equal((await dump(page)).scene, 'Main_Scrren');
 
   // Play, then the second pizza once the belts have stopped.
   await tap(page, 'mainscreen_Play.png');

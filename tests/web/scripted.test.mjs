@@ -12,12 +12,15 @@ import {
 
 let server;
 let browser;
+let steadyBrowser;  // for the runs that read the canvas back
 before(async () => {
   server = await startServer();
   browser = await launchBrowser({ fast: true });
+  steadyBrowser = await launchBrowser();
 });
 after(async () => {
   await browser?.close();
+  await steadyBrowser?.close();
   await server?.close();
 });
 
@@ -74,7 +77,7 @@ test('the title and Phase 1 look as on the desktop, up to antialiasing', async (
   const desktop = runDesktop(['--script', path.join(repo, 'tests/web/scripts/pictures.script'),
                               '--seed', '1', '--until', '19.3']);
   const { page, problems } = await openGame(
-    browser, server.url, '?script=/scripts/web/pictures.script&seed=1&until=19.3');
+    steadyBrowser, server.url, '?script=/scripts/web/pictures.script&seed=1&until=19.3');
   await waitForGameTime(page, 19.3);
   assert.equal((await dump(page)).scene, 'Phase_1');
 
@@ -91,7 +94,6 @@ test('the title and Phase 1 look as on the desktop, up to antialiasing', async (
   for (const [what, [web, headless]] of Object.entries(pairs)) {
     assert.ok(web, `${what}: no picture`);
     const d = await comparePictures(page, web, headless);
-    console.log(what, JSON.stringify(d));
     assert.ok(d.far < 0.005 && d.worstTile < 0.3 && d.mean < 4, `${what}: ${JSON.stringify(d)}`);
   }
   // The measure tells two different moments apart.

@@ -80,6 +80,8 @@ export async function launchBrowser({ fast = false } = {}) {
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--autoplay-policy=user-gesture-required',
   ];
+  // Reading the canvas back (a screenshot, a share) stalls for seconds with these: runs that
+  // do should use a browser at the normal pace.
   if (fast) args.push('--disable-gpu-vsync', '--disable-frame-rate-limit');
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({

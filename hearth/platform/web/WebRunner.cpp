@@ -1,5 +1,6 @@
 #include "hearth/platform/web/WebRunner.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -47,7 +48,7 @@ public:
     ~Session() override { finish(); }
 
     int start();
-    /// One animation frame; false stops the loop.
+    /// One animation frame, timed; false stops the loop.
     bool frame(double nowMs);
 
     // A script's X Y are pixels of the game's view wherever the canvas sits on the page.
@@ -59,6 +60,7 @@ public:
     }
 
 private:
+    bool step(double nowMs);
     int refuseDesktopOnly();
     void end(int status);
     void finish();
@@ -67,7 +69,8 @@ private:
     WebView* view_ = nullptr;  // retained by the director
     std::unique_ptr<WebGlRenderer> renderer_;
     std::unique_ptr<WebInput> input_;
-    double lastMs_ = -1.0;
+    double lastMs_ = -1.0;       ///< the last stepped frame's time (real-time steps)
+    double lastFrameMs_ = -1.0;  ///< the last animation frame's time
     bool firstFrameReported_ = false;
     bool endOfRunWritten_ = false;
     bool frozen_ = false;  ///< --until reached: the clock stays
@@ -127,6 +130,14 @@ int WebRunner::Session::start() {
 bool WebRunner::Session::frame(double nowMs) {
     if (finished_)
         return false;
+    const double startMs = emscripten_get_now();
+    const bool go = step(nowMs);
+    runner_.sample(emscripten_get_now() - startMs, lastMs_ >= 0.0 ? nowMs - lastFrameMs_ : 0.0);
+    lastFrameMs_ = nowMs;
+    return go;
+}
+
+bool WebRunner::Session::step(double nowMs) {
     Director* director = Director::getInstance();
     const bool scripted = !options().scriptFile.empty();
     // As on the desktop, what the script has at the last moment is still delivered.
@@ -201,6 +212,34 @@ int WebRunner::start(const std::vector<std::string>& args, Application& app) {
     if (status != kRunOk)
         session_.reset();
     return status;
+}
+
+void WebRunner::sample(double workMs, double intervalMs) {
+    constexpr std::size_t kSamples = 600;
+    if (workMs_.size() < kSamples) {
+        workMs_.push_back(workMs);
+        intervalMs_.push_back(intervalMs);
+        return;
+    }
+    workMs_[nextSample_] = workMs;
+    intervalMs_[nextSample_] = intervalMs;
+    nextSample_ = (nextSample_ + 1) % kSamples;
+}
+
+WebRunner::FrameStats WebRunner::frameStats() const {
+    FrameStats s;
+    s.frames = workMs_.size();
+    if (s.frames == 0)
+        return s;
+    std::vector<double> sorted = workMs_;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < s.frames; ++i) {
+        s.meanWorkMs += workMs_[i] / static_cast<double>(s.frames);
+        s.meanIntervalMs += intervalMs_[i] / static_cast<double>(s.frames);
+    }
+    s.p95WorkMs = sorted[(s.frames * 95) / 100 < s.frames ? (s.frames * 95) / 100 : s.frames - 1];
+    s.maxWorkMs = sorted.back();
+    return s;
 }
 
 std::string WebRunner::dumpText() const {

@@ -38,15 +38,26 @@ public:
     /// The dump of this moment as JSON text (the last moment's once the run has ended).
     std::string dumpText() const;
 
+    /// Wall-clock figures of the last frames (up to 600), in milliseconds: the work of each
+    /// frame (input, game, drawing) and the time between animation frames.
+    struct FrameStats {
+        std::size_t frames = 0;
+        double meanWorkMs = 0, p95WorkMs = 0, maxWorkMs = 0, meanIntervalMs = 0;
+    };
+    FrameStats frameStats() const;
+
 private:
     class Session;
     friend class Session;
+    void sample(double workMs, double intervalMs);
 
     WebPaths paths_;
     std::unique_ptr<Session> session_;
     std::function<void()> firstFrame_;
     std::function<void(int)> end_;
     std::string finalDump_;
+    std::vector<double> workMs_, intervalMs_;  ///< rings of the last frames
+    std::size_t nextSample_ = 0;
 };
 
 }  // namespace hearth
