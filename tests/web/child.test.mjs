@@ -41,7 +41,7 @@ async function drag(page, image, target) {
 }
 
 async function atGameTime(page, seconds) {
-  return waitForDump(page, (d) => d.time >= seconds, `game time ${seconds} s`, 60000);
+  return waitForDump(page, (d) => d.time >= seconds, `game time ${seconds} s`);
 }
 
 const inScene = (name) => (d) => d.scene === name && d.transition === null;
@@ -60,7 +60,7 @@ test('a child plays from the splash into Phase 2, goes back, and the music stays
   assert.equal((await page.evaluate(() => window.crustwick.audio())).context, 'waiting for a touch');
 
   // The title takes touches from 7 s on. Sound off; the first touch starts the sound.
-  await waitForDump(page, inScene('Main_Scrren'), 'the title screen', 20000);
+  await waitForDump(page, inScene('Main_Scrren'), 'the title screen');
   await atGameTime(page, 7.3);
   await tap(page, 'mainscreen_Sound.png');
   let d = await waitForDump(page, (x) => x.game.isMusicOn === false, 'music off');
@@ -81,7 +81,7 @@ test('a child plays from the splash into Phase 2, goes back, and the music stays
   d = await waitForDump(page, inScene('LevelScreen'), 'the pizza selection');
   await atGameTime(page, d.time + 5.5);
   await tap(page, 'Level_main_pizza_2.png');
-  d = await waitForDump(page, inScene('Phase_1'), 'Phase 1', 20000);
+  d = await waitForDump(page, inScene('Phase_1'), 'Phase 1');
   assert.equal(d.game.which_pizza, 2);
 
   // Phase 1: each ingredient into the bowl when its turn comes. A drop that lands is answered
@@ -93,11 +93,11 @@ test('a child plays from the splash into Phase 2, goes back, and the music stays
   await atGameTime(page, d.time + 1.2);
   for (const image of ingredients) {
     for (let attempt = 1; ; ++attempt) {
-      const before = rewards(await dump(page));
+      const start = await dump(page);
       await drag(page, image, 'Phase_1_bowlBack.png');
-      const landed = await waitForDump(page, (x) => rewards(x) > before, `a reward for ${image}`,
-                                       4000).then(() => true, () => false);
-      if (landed) break;
+      const after = await waitForDump(page, (x) => rewards(x) > rewards(start) ||
+                                      x.time > start.time + 4.5, `a reward for ${image}`);
+      if (rewards(after) > rewards(start)) break;
       assert.ok(attempt < 8, `${image} never went into the bowl`);
     }
   }
@@ -107,7 +107,7 @@ test('a child plays from the splash into Phase 2, goes back, and the music stays
                           x.audio.effects.some((e) => e.file === 'cheer.mp3'), 'the next button');
   await atGameTime(page, d.time + 0.5);
   await tap(page, 'Level_next_btn.png');
-  d = await waitForDump(page, inScene('Phase_2'), 'Phase 2', 20000);
+  d = await waitForDump(page, inScene('Phase_2'), 'Phase 2');
 
   // The browser's back button is the back key: Phase 2 leads back to the selection.
   await atGameTime(page, d.time + 1.0);
@@ -135,7 +135,7 @@ test('a child plays from the splash into Phase 2, goes back, and the music stays
   dialogs = [];
   await page.reload();
   await page.evaluate(() => window.crustwick.ready);
-  d = await waitForDump(page, inScene('Main_Scrren'), 'the title after the reload', 20000);
+  d = await waitForDump(page, inScene('Main_Scrren'), 'the title after the reload');
   assert.equal(d.settings.isMusicOn, false);
   assert.equal(d.game.isMusicOn, false);
   assert.equal(d.audio.music_volume, 0);

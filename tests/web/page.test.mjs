@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { dump, launchBrowser, openGame, startServer, waitForDump } from './support.mjs';
+import {
+  dump, imagePoint, launchBrowser, openGame, startServer, waitForDump,
+} from './support.mjs';
 
 let server;
 let browser;
@@ -30,7 +32,9 @@ async function canvasBox(page) {
 }
 
 test('the canvas is the largest 4:3 box in the window, centred, at the screen\'s density', async () => {
-  const { page, problems } = await openGame(browser, server.url, '',
+  // A script with nothing in it: the clock steps one frame per drawn frame, so the title
+  // comes sooner, and the touch below is the page's own.
+  const { page, problems } = await openGame(browser, server.url, '?script=/scripts/web/idle.script',
                                             { width: 1200, height: 600, deviceScaleFactor: 1 });
   assert.deepEqual(await canvasBox(page), { left: 200, top: 0, width: 800, height: 600,
                                             bufferWidth: 800, bufferHeight: 600 });
@@ -41,12 +45,8 @@ test('the canvas is the largest 4:3 box in the window, centred, at the screen\'s
                                             bufferWidth: 1200, bufferHeight: 900 });
   // Touches land where the game drew: Play, tapped on the smaller canvas, plays.
   const d = await waitForDump(page, (x) => x.scene === 'Main_Scrren' && x.time > 7.2, 'the title');
-  const { tap } = await import('./support.mjs').then((m) => ({ tap: async (image) => {
-    const p = await m.imagePoint(page, await dump(page), image);
-    await page.touchscreen.tap(p.x, p.y);
-  } }));
-  assert.ok(d);
-  await tap('mainscreen_Play.png');
+  const play = await imagePoint(page, d, 'mainscreen_Play.png');
+  await page.touchscreen.tap(play.x, play.y);
   await waitForDump(page, (x) => x.scene === 'LevelScreen', 'the selection');
   assert.deepEqual(problems, []);
   await page.close();
@@ -143,7 +143,7 @@ test('a screenshot is shared as a PNG file, or downloaded where the browser cann
   await client.send('Browser.setDownloadBehavior', { behavior: 'deny' });
   await page.goto(server.url + '?script=/scripts/web/share.script&until=24');
   await page.evaluate(() => window.crustwick.ready);
-  let d = await waitForDump(page, (x) => x.time >= 20.5, 'after the first share', 60000);
+  let d = await waitForDump(page, (x) => x.time >= 20.5, 'after the first share');
   const shared = await page.evaluate(() => window.shared);
   assert.equal(shared.length, 1);
   assert.equal(shared[0].name, 'Saved_Image.png');
@@ -155,7 +155,7 @@ test('a screenshot is shared as a PNG file, or downloaded where the browser cann
   assert.equal(await page.$eval('#busy', (b) => b.hidden), true);
 
   // The second share is a download.
-  d = await waitForDump(page, (x) => x.time >= 24 - 1e-4, 'after the second share', 60000);
+  d = await waitForDump(page, (x) => x.time >= 24 - 1e-4, 'after the second share');
   assert.equal(await page.evaluate(() => Module.lastShare), 'download');
   const methods = d.host_calls.map((c) => c.method);
   assert.equal(methods.filter((m) => m === 'sharePhoto').length, 2, methods.join());

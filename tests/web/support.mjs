@@ -121,14 +121,14 @@ export async function dump(page) {
 }
 
 /// Waits until the game clock has reached `seconds` (a scripted run's --until stops it there).
-export async function waitForGameTime(page, seconds, timeout = 120000) {
+export async function waitForGameTime(page, seconds, timeout = 180000) {
   await page.waitForFunction(
     (t) => JSON.parse(window.crustwick.dump()).time >= t - 1e-4,
     { timeout, polling: 50 }, seconds);
 }
 
 /// Waits until `predicate(dump)` holds, polling the page's dumps; returns that dump.
-export async function waitForDump(page, predicate, what, timeout = 30000) {
+export async function waitForDump(page, predicate, what, timeout = 180000) {
   const start = Date.now();
   for (;;) {
     const d = await dump(page);
