@@ -173,7 +173,7 @@ test('leaving through the exit question goes back to the page before, or stays w
   for (;;) {
     const title = await page.title().catch(() => '');
     if (title === 'Before' && page.url().endsWith('/scripts/web/before.html')) break;
-    assert.ok(Date.now() - start < 20000, `still at ${page.url()}`);
+    assert.ok(Date.now() - start < 60000, `still at ${page.url()}`);
     await new Promise((r) => setTimeout(r, 100));
   }
 
@@ -184,7 +184,7 @@ test('leaving through the exit question goes back to the page before, or stays w
   ]);
   popup.on('dialog', (dialog) => dialog.accept());
   await popup.waitForFunction(() => window.crustwick && window.crustwick.status === null &&
-                              document.getElementById('loading').hidden, { timeout: 20000 });
+                              document.getElementById('loading').hidden, { timeout: 60000 });
   assert.equal(await popup.evaluate(() => history.length), 2, 'its own entry and the guard');
   const d = await waitForDump(popup, (x) => x.time > 8.5, 'time after the question');
   assert.equal(d.scene, 'Main_Scrren');

@@ -215,7 +215,7 @@ int WebRunner::start(const std::vector<std::string>& args, Application& app) {
 }
 
 void WebRunner::sample(double workMs, double intervalMs) {
-    constexpr std::size_t kSamples = 600;
+    constexpr std::size_t kSamples = 120;
     if (workMs_.size() < kSamples) {
         workMs_.push_back(workMs);
         intervalMs_.push_back(intervalMs);

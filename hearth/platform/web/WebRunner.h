@@ -38,7 +38,7 @@ public:
     /// The dump of this moment as JSON text (the last moment's once the run has ended).
     std::string dumpText() const;
 
-    /// Wall-clock figures of the last frames (up to 600), in milliseconds: the work of each
+    /// Wall-clock figures of the last frames (up to 120), in milliseconds: the work of each
     /// frame (input, game, drawing) and the time between animation frames.
     struct FrameStats {
         std::size_t frames = 0;
