@@ -13,7 +13,7 @@ build() {
     # Debian's emscripten runs its JavaScript optimiser on Debian's acorn.
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-        -DCRUSTWICK_WEB_DIR="$out" >/dev/null
+        -DCRUSTWICK_WERROR=ON -DCRUSTWICK_WEB_DIR="$out" >/dev/null
     cmake --build build/web-cmake -j "${WEB_JOBS:-8}"
     echo "web: built $out/index.html"
 }

@@ -1,6 +1,15 @@
-// The browser half of WebShell: confirm, leaving, the busy spinner and the share.
+// The browser half of WebShell: confirm, leaving, the busy spinner and the share; and the
+// two moments the page (loader.js) hears of: the first frame drawn, the run's end.
 
 mergeInto(LibraryManager.library, {
+  crustwick_page_first_frame: function () {
+    if (Module['firstFrameDrawn']) Module['firstFrameDrawn']();
+  },
+
+  crustwick_page_ended: function (status) {
+    if (Module['runEnded']) Module['runEnded'](status);
+  },
+
   crustwick_shell_confirm: function (questionPtr) {
     return window.confirm(UTF8ToString(questionPtr)) ? 1 : 0;
   },

@@ -39,6 +39,10 @@ Program* gProgram = nullptr;
 }  // namespace
 
 extern "C" {
+// library_crustwick_shell.js: the page's loading screen and window.crustwick.
+void crustwick_page_first_frame();
+void crustwick_page_ended(int status);
+
 /// window.crustwick.dump(): the desktop's --dump of this moment, as JSON text.
 EMSCRIPTEN_KEEPALIVE const char* crustwick_dump() {
     if (!gProgram)
@@ -73,14 +77,14 @@ int main(int argc, char** argv) {
         return p.host.configure(options, error);
     });
     p.runner.setGameDump([&p] { return gameDump(p.host); });
-    p.runner.onFirstFrame([] { EM_ASM({ Module['firstFrameDrawn'](); }); });
-    p.runner.onEnd([](int status) { EM_ASM({ Module['runEnded']($0); }, status); });
+    p.runner.onFirstFrame([] { crustwick_page_first_frame(); });
+    p.runner.onEnd([](int status) { crustwick_page_ended(status); });
 
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
     const int status = p.runner.start(args, *crustwickApplication());
     if (status != hearth::kRunOk)
-        EM_ASM({ Module['runEnded']($0); }, status);
+        crustwick_page_ended(status);
     return 0;
 }

@@ -18,6 +18,9 @@ public:
     bool write(const std::string& text) override;
     bool keepAside(std::string& where, std::string& error) override;
     std::string location() const override { return "local storage \"" + key_ + "\""; }
+    std::string unreadableReason() const override {
+        return "refused by the browser (site data switched off?)";
+    }
 
 private:
     std::string key_;
