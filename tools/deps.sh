@@ -10,6 +10,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config clang-format clang clang-
           xvfb xauth openjdk-17-jdk-headless)
 if [ "${1:-}" = web ]; then
     PACKAGES+=(emscripten node-acorn chromium nodejs)
+    # Debian's nodejs comes without npm; a Node.js from elsewhere brings its own.
+    command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 fi
 
 missing=()

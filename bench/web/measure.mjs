@@ -69,6 +69,9 @@ async function frames(server) {
       e.interval += s.meanIntervalMs;
     }
     if (d.time > 393) break;
+    const status = await page.evaluate(() => window.crustwick.status);
+    if (status !== null) throw new Error(`the round ended early (status ${status}) in ${d.scene}`);
+    if (Math.round(d.time) % 30 === 0) console.error(`  ${d.time.toFixed(0)} s, ${d.scene}`);
   }
   await fast.close();
   const rows = Object.entries(perScene).map(([scene, e]) => ({
@@ -88,24 +91,23 @@ async function frames(server) {
   console.log('at the browser\'s own pace (title, then Phase 1):', at);
 }
 
+/// The title, Phase 5 and the delivery ride, each where tests/e2e's Last_scean_shot.script
+/// (the desktop's docs/Last_scean.png) has them, on a tablet-sized page wider than 4:3 so that
+/// the pictures show the letterbox. Each run stops its clock there (until): reading the canvas
+/// back takes a while with frames as fast as they come, and the moment must not move meanwhile.
 async function pictures(server) {
-  const browser = await launchBrowser({ fast: true });
-  const shots = [
-    ['web_title.png', '/scripts/docs/title.script', 6.4],
-    ['web_Phase_5.png', '/scripts/e2e/Phase_5_shot.script', 143.7],
-    ['web_Last_scean.png', '/scripts/e2e/Last_scean_shot.script', 335.3],
-  ];
-  for (const [file, script, until] of shots) {
-    // A tablet in landscape, wider than 4:3: the picture shows the letterbox.
-    const { page } = await openGame(browser, server.url, `?script=${script}&seed=1&until=${until}`,
-                                    { width: 1280, height: 800, deviceScaleFactor: 1 });
-    await waitForGameTime(page, until, 600000);
-    await new Promise((r) => setTimeout(r, 500));
+  await Promise.all([['web_title.png', 6.4], ['web_Phase_5.png', 143.7],
+                     ['web_Last_scean.png', 335.3]].map(async ([file, t]) => {
+    const browser = await launchBrowser({ fast: true });
+    const { page } = await openGame(
+      browser, server.url, `?script=/scripts/e2e/Last_scean_shot.script&seed=1&until=${t}`,
+      { width: 1280, height: 800, deviceScaleFactor: 1 });
+    await waitForGameTime(page, t, 1800000);
     await page.screenshot({ path: path.join(repo, 'docs', file) });
-    console.log('docs/' + file, (await dump(page)).scene);
-    await page.close();
-  }
-  await browser.close();
+    const d = await dump(page);
+    console.log(`docs/${file}: ${d.scene} at ${d.time} s`);
+    await browser.close();
+  }));
 }
 
 if (wanted('sizes')) sizes();

@@ -140,6 +140,18 @@ test('a child plays from the splash into Phase 2, goes back, and the music stays
   assert.equal(d.game.isMusicOn, false);
   assert.equal(d.audio.music_volume, 0);
   assert.equal(d.settings.isGameLaunchFirstTime, true);
+  // Sound on again: the first touch of this page starts Web Audio, and the title's music
+  // plays, looped, at the switch's volume.
+  await atGameTime(page, 7.3);
+  await tap(page, 'mainscreen_Sound.png');
+  d = await waitForDump(page, (x) => x.game.isMusicOn === true, 'music on');
+  assert.equal(d.audio.music_volume, 0.5);
+  await page.waitForFunction(() => window.crustwick.audio().musicPlaying);
+  const sound = await page.evaluate(() => window.crustwick.audio());
+  assert.equal(sound.context, 'running');
+  assert.equal(sound.music, '/assets/bg_sound.mp3');
+  assert.equal(sound.musicLoops, true);
+  assert.equal(sound.musicVolume, 0.5);
   assert.deepEqual(problems, []);
   await page.close();
 });

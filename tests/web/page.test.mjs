@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  dump, imagePoint, launchBrowser, openGame, startServer, waitForDump,
+  dump, imagePoint, launchBrowser, openGame, startServer, waitForDump, watch,
 } from './support.mjs';
 
 let server;
@@ -107,6 +107,7 @@ test('the query string takes the runner\'s words and says what is wrong with bad
 test('links open in a new tab; a blocked tab counts as not opened', async () => {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
+  const { problems } = watch(page);
   // No real tab (the test machine has no network to take it anywhere), and the second one is
   // refused as a popup blocker would.
   await page.evaluateOnNewDocument(() => {
@@ -123,12 +124,14 @@ test('links open in a new tab; a blocked tab counts as not opened', async () => 
   assert.equal(opened.length, 2, JSON.stringify(opened));
   assert.ok(opened.every(([url, target]) => /^https:\/\//.test(url) && target === '_blank'));
   assert.deepEqual(d.urls.map((u) => [u.url, u.opened]), [[opened[0][0], true], [opened[1][0], false]]);
+  assert.deepEqual(problems, []);
   await page.close();
 });
 
 test('a screenshot is shared as a PNG file, or downloaded where the browser cannot share', async () => {
   const page = await steadyBrowser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
+  const { problems } = watch(page);
   // This browser shares files once; the second time it cannot.
   await page.evaluateOnNewDocument(() => {
     window.shared = [];
@@ -160,11 +163,13 @@ test('a screenshot is shared as a PNG file, or downloaded where the browser cann
   const methods = d.host_calls.map((c) => c.method);
   assert.equal(methods.filter((m) => m === 'sharePhoto').length, 2, methods.join());
   assert.equal(d.game.isShareRunning, false);
+  assert.deepEqual(problems, []);
   await page.close();
 });
 
 test('leaving through the exit question goes back to the page before, or stays without one', async () => {
   const page = await browser.newPage();
+  const { problems } = watch(page);
   await page.goto(server.url + 'scripts/web/before.html');
   page.on('dialog', (dialog) => dialog.accept());  // "Leave"
   await page.goto(server.url + '?script=/scripts/web/leave.script');
@@ -183,12 +188,14 @@ test('leaving through the exit question goes back to the page before, or stays w
     page.evaluate((url) => { window.open(url); }, server.url + '?script=/scripts/web/leave.script'),
   ]);
   popup.on('dialog', (dialog) => dialog.accept());
+  const popupProblems = watch(popup).problems;
   await popup.waitForFunction(() => window.crustwick && window.crustwick.status === null &&
                               document.getElementById('loading').hidden, { timeout: 60000 });
   assert.equal(await popup.evaluate(() => history.length), 2, 'its own entry and the guard');
   const d = await waitForDump(popup, (x) => x.time > 8.5, 'time after the question');
   assert.equal(d.scene, 'Main_Scrren');
   assert.ok(d.host_calls.some((c) => c.method === 'showExitPop'));
+  assert.deepEqual([...problems, ...popupProblems], []);
   await popup.close();
   await page.close();
 });

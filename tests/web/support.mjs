@@ -95,12 +95,9 @@ export async function launchBrowser({ fast = false } = {}) {
   return browser;
 }
 
-/// The game's page at `query` in a new tab of 1024 x 768 CSS pixels with touch. Every console
-/// error and uncaught exception lands in `problems` (warnings in `warnings`).
-export async function openGame(browser, base, query = '', viewport = {}) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1, hasTouch: true,
-                           isMobile: false, ...viewport });
+/// Watches a page: every console error, uncaught exception and failed request lands in
+/// `problems`, console warnings in `warnings`, the rest of the console in `log`.
+export function watch(page) {
   const problems = [];
   const warnings = [];
   const log = [];
@@ -111,9 +108,18 @@ export async function openGame(browser, base, query = '', viewport = {}) {
   });
   page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
   page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+  return { problems, warnings, log };
+}
+
+/// The game's page at `query` in a new tab of 1024 x 768 CSS pixels with touch, watched.
+export async function openGame(browser, base, query = '', viewport = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1, hasTouch: true,
+                           isMobile: false, ...viewport });
+  const watched = watch(page);
   await page.goto(base + query);
   await page.evaluate(() => window.crustwick.ready);
-  return { page, problems, warnings, log };
+  return { page, ...watched };
 }
 
 export async function dump(page) {

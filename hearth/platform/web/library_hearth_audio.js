@@ -140,6 +140,7 @@ mergeInto(LibraryManager.library, {
         music: a.music ? a.music.path : null,
         musicPlaying: !!(a.music && a.music.source),
         musicPaused: !!(a.music && a.music.paused),
+        musicLoops: !!(a.music && a.music.source && a.music.source.loop),
         musicVolume: a.musicVolume,
         effectsVolume: a.effectsVolume,
         effectsPlaying: playing,
