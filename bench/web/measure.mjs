@@ -102,7 +102,7 @@ async function pictures(server) {
     const { page } = await openGame(
       browser, server.url, `?script=/scripts/e2e/Last_scean_shot.script&seed=1&until=${t}`,
       { width: 1280, height: 800, deviceScaleFactor: 1 });
-    await waitForGameTime(page, t, 1800000);
+    while ((await dump(page)).time < t - 1e-4) await new Promise((r) => setTimeout(r, 1000));
     await page.screenshot({ path: path.join(repo, 'docs', file) });
     const d = await dump(page);
     console.log(`docs/${file}: ${d.scene} at ${d.time} s`);

@@ -143,7 +143,7 @@ test('a child plays from the splash into Phase 2, goes back, and the music stays
   // Sound on again: the first touch of this page starts Web Audio, and the title's music
   // plays, looped, at the switch's volume.
   await atGameTime(page, 7.3);
-  await tap(page, 'mainscreen_Sound.png');
+  await tap(page, 'mainscreen_Sound_off.png');
   d = await waitForDump(page, (x) => x.game.isMusicOn === true, 'music on');
   assert.equal(d.audio.music_volume, 0.5);
   await page.waitForFunction(() => window.crustwick.audio().musicPlaying);

@@ -86,6 +86,7 @@ export async function launchBrowser({ fast = false } = {}) {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: findChromium(), headless: true, userDataDir, args,
+    protocolTimeout: 600000,  // long waits for game time are one call each
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
