@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need, when any is missing.
+# `tools/deps.sh web` adds what the browser build and its tests need.
 set -euo pipefail
 
 PACKAGES=(build-essential cmake ninja-build pkg-config clang-format clang clang-tidy
@@ -7,6 +8,11 @@ PACKAGES=(build-essential cmake ninja-build pkg-config clang-format clang clang-
           libgtest-dev libgmock-dev libbenchmark-dev libtinyxml2-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
           xvfb xauth openjdk-17-jdk-headless)
+if [ "${1:-}" = web ]; then
+    PACKAGES+=(emscripten node-acorn chromium nodejs)
+    # Debian's nodejs comes without npm; a Node.js from elsewhere brings its own.
+    command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the format check, the debug build (GCC) with its tests
 # and clang-tidy on its compile database, and the sanitizer build (clang) with its tests. Both
-# builds treat warnings as errors; the layering check runs with each build's tests.
+# builds treat warnings as errors; the layering check runs with each build's tests. Last, the
+# web build played in headless Chromium (against the debug build's program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/deps.sh
+tools/deps.sh web
 
 echo "== format check"
 files=$(git ls-files '*.cpp' '*.h' | grep -E '^(hearth|game|host|desktop|jvm|web|tests|bench)/' || true)
@@ -27,3 +28,8 @@ for preset in dev asan; do
             > build/dev/clang-tidy.log 2>&1 || { grep -E "(warning|error):" build/dev/clang-tidy.log; exit 1; }
     fi
 done
+
+echo "== web build"
+WEB_JOBS="$jobs" tools/web.sh build
+echo "== browser tests"
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error && npm test)

@@ -11,3 +11,6 @@ file(MAKE_DIRECTORY ${CRUSTWICK_HOST_HEADERS})
 file(CREATE_LINK ${CRUSTWICK_JSON_INCLUDE}/nlohmann ${CRUSTWICK_HOST_HEADERS}/nlohmann SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${CRUSTWICK_HOST_HEADERS})
+
+# Floating-point to_chars/from_chars, which this Emscripten's libc++ lacks.
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/web/compat/FloatCharconv.h")
