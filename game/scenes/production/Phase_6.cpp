@@ -149,11 +149,15 @@ void Phase_6::drop_pair(Sprite* dropper, int firstPart, Vec2 home) {
     landsSecond->runAction(Sequence::create(DelayTime::create(3.0f), hearth::Show::create()));
 }
 
-void Phase_6::touchBegan(Vec2 point) {
+void Phase_6::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) {
     if (isReviewRunning)
         return;
-    touch_point = point;
+    if (const std::optional<Vec2> point = lastTouchInLayer(touches))
+        touch_point = *point;
+    SceneFrame::onTouchesBegan(touches, event);
+}
 
+void Phase_6::touchBegan(Vec2) {  // touch_point holds it
     if (button_left->getBoundingBox().containsPoint(touch_point)) {
         left_button();
     } else if (button_right->getBoundingBox().containsPoint(touch_point)) {
