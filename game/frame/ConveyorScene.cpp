@@ -16,6 +16,14 @@ void ConveyorScene::phase_5_unschedules() {
     unscheduleUpdate();
 }
 
+void ConveyorScene::beltStartsAfter(float delay) {
+    scheduleOnce([this](float) { phase_5_schedules(); }, delay, "phase_5_schedules");
+}
+
+void ConveyorScene::beltStopsAfter(float delay) {
+    scheduleOnce([this](float) { phase_5_unschedules(); }, delay, "phase_5_unschedules");
+}
+
 ConveyorScene::BeltParts ConveyorScene::addBelt(float lowerBy) {
     const float s = uniformScale();
     BeltParts parts;

@@ -20,6 +20,10 @@ public:
     /// belt run, and the press stops its own under the name it has always used.
     void phase_5_schedules();
     void phase_5_unschedules();
+    /// The belt starts (or stops) `delay` seconds from now; a start (or stop) still pending
+    /// keeps its own time instead.
+    void beltStartsAfter(float delay);
+    void beltStopsAfter(float delay);
 
     /// The belt's frame and rollers; the scenes keep them under their own Parts' names.
     struct BeltParts {
