@@ -147,7 +147,7 @@ void Dressup::touchBegan(Vec2 layerPoint) {
     const Vec2 rightPoint = right_panel->convertToNodeSpace(world);
 
     for (int n = 1; n <= 4; ++n) {
-        Sprite* button = category_buttons[n - 1];
+        Sprite* button = category_buttons[static_cast<std::size_t>(n - 1)];
         if (!button->getBoundingBox().containsPoint(leftPoint))
             continue;
         category = n;
@@ -161,7 +161,7 @@ void Dressup::touchBegan(Vec2 layerPoint) {
         for (int n = 1; n <= 5; ++n) {
             for (int c = 1; c <= 4; ++c) {
                 const Wardrobe& w = kWardrobes[c - 1];
-                Sprite* item = (this->*w.items)[n - 1];
+                Sprite* item = (this->*w.items)[static_cast<std::size_t>(n - 1)];
                 if (item->getBoundingBox().containsPoint(rightPoint) &&
                     item->getNumberOfRunningActions() == 0 && n != this->*w.chosen) {
                     choose(c, n, layerPoint);
@@ -183,7 +183,7 @@ void Dressup::choose(int c, int n, Vec2 layerPoint) {
     const Wardrobe& w = kWardrobes[c - 1];
     this->*w.picked = 1;
     this->*w.chosen = n;
-    Sprite* item = (this->*w.items)[n - 1];
+    Sprite* item = (this->*w.items)[static_cast<std::size_t>(n - 1)];
     helper_class::Tap_sound();
     helper_class::Scale_in_out_once(item);
 
@@ -203,7 +203,7 @@ void Dressup::choose(int c, int n, Vec2 layerPoint) {
 }
 
 void Dressup::scale_right_main() {
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
         for (Sprite* item : {cap_items[i], pant_items[i], shoes_items[i], shirt_items[i]}) {
             item->stopAllActions();
             item->runAction(EaseBackInOut::create(ScaleTo::create(0.5f, 0, 0)));

@@ -92,7 +92,7 @@ void LevelScreen::touchBegan(Vec2 point) {
 
     // No early exit: where two boxes overlap, the higher number wins.
     for (int i = 1; i <= 4; ++i) {
-        hearth::Sprite* pizza = pizzas[i - 1];
+        hearth::Sprite* pizza = pizzas[static_cast<std::size_t>(i - 1)];
         if (!pizza->getBoundingBox().containsPoint(point))
             continue;
         chosen_pizza = i;

@@ -87,12 +87,14 @@ protected:
     /// Panels in and the caps grown.
     void settle() { h.advance(1.3); }
 
-    Sprite* item(const Garment& g, int n) const { return (scene->*g.items)[n - 1]; }
+    Sprite* item(const Garment& g, int n) const {
+        return (scene->*g.items)[static_cast<std::size_t>(n - 1)];
+    }
     void tapNode(const hearth::Node* node) { h.tap(h.centreOf(node)); }
 
     /// Shows the garment's category and waits until its items have grown.
     void showCategory(const Garment& g) {
-        tapNode(scene->category_buttons[g.category - 1]);
+        tapNode(scene->category_buttons[static_cast<std::size_t>(g.category - 1)]);
         h.advance(1.4);
     }
     /// Chooses item n of the garment (switching to its category if need be) and waits until
@@ -155,7 +157,7 @@ TEST_F(DressupTest, EachCategoryIsShownThenItsItemFliesOnAndTheFourthBringsTheRe
         const int n = g.category + 1;  // a different item in each row
         if (g.category != 1) {         // caps are offered from the start
             const double at = h.time();
-            tapNode(scene->category_buttons[g.category - 1]);
+            tapNode(scene->category_buttons[static_cast<std::size_t>(g.category - 1)]);
             EXPECT_EQ(scene->category, g.category);
             EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
             h.advance(at + 0.6 - h.time());

@@ -340,7 +340,7 @@ TEST_F(Phase_2Test, EachMachineDropsFiveBallsOnItsBeatThatRideOffTheBelt) {
             h.step();
             if (scene->ball_count != before) {
                 made.push_back(h.time() - pressed);
-                const Sprite* ball = scene->balls[before];
+                const Sprite* ball = scene->balls[static_cast<std::size_t>(before)];
                 ASSERT_NE(ball, nullptr);
                 EXPECT_EQ(ball->getImageFile(), "Phase_2_pizza_ball.png");
                 EXPECT_NEAR(ball->getPositionX(), m.ballX, 0.01);
@@ -351,7 +351,7 @@ TEST_F(Phase_2Test, EachMachineDropsFiveBallsOnItsBeatThatRideOffTheBelt) {
             }
             if (firstMade < 0)
                 continue;
-            const Sprite* ball = scene->balls[first];
+            const Sprite* ball = scene->balls[static_cast<std::size_t>(first)];
             const double since = h.time() - firstMade;
             const auto when = [&](double t) { return std::abs(since - t) < Harness::kFrame / 2; };
             if (when(0.3)) {
@@ -368,12 +368,13 @@ TEST_F(Phase_2Test, EachMachineDropsFiveBallsOnItsBeatThatRideOffTheBelt) {
             }
         }
         ASSERT_EQ(made.size(), 5u);
-        for (int i = 0; i < 5; ++i)
-            EXPECT_NEAR(made[i], 0.5 + i * m.ballEvery, Harness::kFrame / 2) << i;
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_NEAR(made[i], 0.5 + static_cast<double>(i) * m.ballEvery, Harness::kFrame / 2)
+                << i;
         EXPECT_EQ(scene->ball_count, first + 5);
     }
     EXPECT_EQ(scene->ball_count, 11);
-    for (int i = 1; i <= 10; ++i)
+    for (std::size_t i = 1; i <= 10; ++i)
         EXPECT_EQ(scene->balls[i]->getParent(), scene) << "balls are kept: " << i;
 }
 

@@ -231,7 +231,9 @@ TEST_F(Phase_4Test, TheHighestPlateUnderTheFingerIsTakenAndEveryHitSounds) {
         EXPECT_EQ(scene->drag_plate, c.y < 387 ? 3 : 4);
         h.move(onScreen({882, c.y - 1}));
         h.step();
-        EXPECT_EQ(h.effectsPlayed(since), std::vector<std::string>(c.platesHit, "tap button.mp3"));
+        EXPECT_EQ(
+            h.effectsPlayed(since),
+            std::vector<std::string>(static_cast<std::size_t>(c.platesHit), "tap button.mp3"));
         h.release(onScreen({882, c.y}));
         h.step();
         EXPECT_EQ(scene->drag_plate, 0);
