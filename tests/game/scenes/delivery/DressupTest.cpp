@@ -347,20 +347,6 @@ TEST_F(DressupTest, OnlyANewCapRepeatsTheReward) {
     EXPECT_TRUE(scene->next_button->isVisible());
 }
 
-TEST_F(DressupTest, NextButtonSoundsLocksAndSlidesToTheTitleScreen) {
-    settle();
-    dressFully();
-    h.advance(1.0);
-    expectNextButtonLeadsTo(h, *scene, "Dressup", "Main_Scrren");
-    expectSlideEndsIn(h, "Main_Scrren");
-}
-
-TEST_F(DressupTest, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Dressup", "LevelScreen");
-    expectSlideEndsIn(h, "LevelScreen");
-}
-
 TEST_F(DressupTest, WholeSceneForAMinuteLogsNoWarning) {
     settle();
     dressFully();

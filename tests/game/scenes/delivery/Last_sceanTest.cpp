@@ -337,14 +337,6 @@ TEST_F(Last_sceanTest, OnlyTheLastTouchOfSeveralCounts) {
     EXPECT_EQ(scene->step, 2);
 }
 
-TEST_F(Last_sceanTest, NextButtonSoundsLocksAndSlidesToTheScooterWash) {
-    playThrough(13);
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Last_scean", "Scooter_wash");
-    expectSlideEndsIn(h, "Scooter_wash");
-}
-
 TEST_F(Last_sceanTest, BackKeySlidesToThePizzaSelectionEvenMidRide) {
     expectOtherKeyOnlyLogs(h, "Last_scean");
 

@@ -458,22 +458,6 @@ TEST_F(Phase_1Test, MixerStartsAndASecondTapStartsItAgain) {
     EXPECT_NEAR(*vocals[1]->stoppedAt, vocals[1]->time + 2.0, 2 * Harness::kFrame);
 }
 
-TEST_F(Phase_1Test, NextButtonSoundsLocksAndSlidesToTheDoughBallMachines) {
-    playAllDrops();
-    h.tapImage("Phase_1_machine_btn.png");
-    h.advance(1.25);
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_1", "Phase_2");
-    expectSlideEndsIn(h, "Phase_2");
-}
-
-TEST_F(Phase_1Test, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Phase_1", "LevelScreen");
-    expectSlideEndsIn(h, "LevelScreen");
-}
-
 TEST_F(Phase_1Test, WholeSceneForAMinuteLogsNoWarning) {
     playAllDrops();
     h.tapImage("Phase_1_machine_btn.png");

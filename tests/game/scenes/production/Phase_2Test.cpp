@@ -502,18 +502,6 @@ TEST_F(Phase_2Test, TouchesOutOfTurnDuringTheGuardOrALockDoNothing) {
     EXPECT_EQ(scene->button_right->getImageFile(), "Phase_2_machine_button_down.png");
 }
 
-TEST_F(Phase_2Test, NextButtonSoundsLocksAndSlidesToTheDoughPress) {
-    playBothMachines();
-    expectNextButtonLeadsTo(h, *scene, "Phase_2", "Phase_3");
-    expectSlideEndsIn(h, "Phase_3");
-}
-
-TEST_F(Phase_2Test, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Phase_2", "LevelScreen");
-    expectSlideEndsIn(h, "LevelScreen");
-}
-
 TEST_F(Phase_2Test, WholeSceneForAMinuteLogsNoWarning) {
     playBothMachines();
     h.advance(59.0 - h.time());

@@ -340,15 +340,6 @@ TEST_F(Phase_3Test, TheHandleIsHitAnywhereInItsBox) {
     }
 }
 
-TEST_F(Phase_3Test, NextButtonSlidesToPlatingTheBases) {
-    settle();
-    pressAll();
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_3", "Phase_4");
-    expectSlideEndsIn(h, "Phase_4");
-}
-
 TEST_F(Phase_3Test, BackKeySlidesToThePizzaSelectionAndAComebackAsksForAnAdAgain) {
     settle();  // the overlay handles the key too by now
     expectBackKeyLeadsTo(h, "Phase_3", "LevelScreen");

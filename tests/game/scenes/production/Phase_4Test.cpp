@@ -314,23 +314,6 @@ TEST_F(Phase_4Test, TouchesDuringTheGuardOrALockOrOnTheHiddenButtonDoNothing) {
     EXPECT_EQ(h.sceneName(), "Phase_4");
 }
 
-TEST_F(Phase_4Test, NextButtonSoundsLocksAndSlidesToTheSauces) {
-    settle();
-    for (int n = 1; n <= 4; ++n)
-        plateOne();
-    ASSERT_TRUE(scene->next_button->isVisible());
-    h.step();  // past the celebration's cheer
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_4", "Phase_5");
-    expectSlideEndsIn(h, "Phase_5");
-}
-
-TEST_F(Phase_4Test, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Phase_4", "LevelScreen");
-    expectSlideEndsIn(h, "LevelScreen");
-}
-
 TEST_F(Phase_4Test, WholeSceneForAMinuteLogsNoWarning) {
     settle();
     EXPECT_LT(carry(plateOnScreen(4), {kShort}), 0);

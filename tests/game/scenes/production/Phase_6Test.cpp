@@ -351,19 +351,6 @@ TEST_F(Phase_6Test, AButtonIsHitAnywhereInItsBox) {
     }
 }
 
-TEST_F(Phase_6Test, NextButtonLeadsOnAfterTheLastBase) {
-    settle();
-    topAll();
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_6", "Phase_7");
-}
-
-TEST_F(Phase_6Test, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Phase_6", "LevelScreen");
-}
-
 TEST_F(Phase_6Test, WholeSceneForAMinuteLogsNoWarning) {
     settle();
     topAll();

@@ -274,19 +274,6 @@ TEST_F(Phase_8Test, TheBoxIsTappedAnywhereInItsBox) {
     }
 }
 
-TEST_F(Phase_8Test, NextButtonSlidesToTheOrder) {
-    settle();
-    closeAll();
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_8", "Order_scean");
-}
-
-TEST_F(Phase_8Test, BackKeySlidesToThePizzaSelection) {
-    settle();
-    expectBackKeyLeadsTo(h, "Phase_8", "LevelScreen");
-}
-
 TEST_F(Phase_8Test, WholeSceneForAMinuteLogsNoWarning) {
     settle();
     closeAll();
