@@ -147,8 +147,8 @@ protected:
         }
         // The next ball and its plate appear half a second in.
         EXPECT_EQ(scene->ball_index, n + 1);
-        Sprite* next = scene->balls[static_cast<std::size_t>(n + 1)];
-        EXPECT_EQ(scene->plates[static_cast<std::size_t>(n + 1)]->getPosition(), Vec2(510, 158));
+        Sprite* next = scene->balls[static_cast<std::size_t>(n) + 1];
+        EXPECT_EQ(scene->plates[static_cast<std::size_t>(n) + 1]->getPosition(), Vec2(510, 158));
         EXPECT_LT(next->getPositionX(), -280);
         EXPECT_FLOAT_EQ(next->getPositionY(), 161);
 
