@@ -6,8 +6,4 @@ cd "$(dirname "$0")/.."
 tools/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-if [ ! -x build/release/desktop/crustwick ]; then
-    echo "The game program is not built yet (desktop/ has not landed)." >&2
-    exit 1
-fi
 exec build/release/desktop/crustwick "$@"

@@ -41,7 +41,8 @@ bool openURL(const std::string& url) {
 // RFC 3986 unreserved characters stay; every other byte of the UTF-8 text becomes %XX.
 std::string percentEncode(const std::string& text, const char* alsoKeep = "") {
     std::string out;
-    for (const unsigned char c : text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                                 (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
                                 c == '~';

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "game/app/DesignCoordinates.h"
+#include "game/app/Effects.h"
 #include "game/app/Globals.h"
 #include "game/bridge/CommanBridge.h"
 #include "hearth/director/Director.h"
@@ -12,7 +13,6 @@
 #include "hearth/scene/Menu.h"
 #include "hearth/scene/MenuItem.h"
 #include "hearth/scene/Sprite.h"
-#include "hearth/services/AudioEngine.h"
 #include "hearth/time/ScaleActions.h"
 #include "hearth/time/Sequence.h"
 
@@ -27,7 +27,7 @@ bool hits(const hearth::Node* control, const hearth::Vec2& point) {
 }
 
 void tapSound() {
-    hearth::AudioEngine::getInstance()->playEffect("tap button.mp3", false, 1.0f, 0.0f, 1.0f);
+    playEffect("tap button.mp3");
 }
 
 }  // namespace

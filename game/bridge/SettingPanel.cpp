@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/app/DesignCoordinates.h"
+#include "game/app/Effects.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneChain.h"
@@ -31,7 +32,7 @@ constexpr int kMusicTag = 103;
 constexpr int kShareTag = 104;
 
 void tapSound() {
-    hearth::AudioEngine::getInstance()->playEffect("tap button.mp3");
+    playEffect("tap button.mp3");
 }
 
 hearth::Scene* runningScene() {

@@ -16,12 +16,20 @@ void ConveyorScene::phase_5_unschedules() {
     unscheduleUpdate();
 }
 
+void ConveyorScene::beltStartsAfter(float delay) {
+    scheduleOnce([this](float) { phase_5_schedules(); }, delay, "phase_5_schedules");
+}
+
+void ConveyorScene::beltStopsAfter(float delay) {
+    scheduleOnce([this](float) { phase_5_unschedules(); }, delay, "phase_5_unschedules");
+}
+
 ConveyorScene::BeltParts ConveyorScene::addBelt(float lowerBy) {
     const float s = uniformScale();
     BeltParts parts;
     parts.back = addSprite(this, "Roller_back_part.png", designPoint(516, 81 - lowerBy), s);
     const float rollerX[4] = {136, 438, 720, 1011};
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         parts.rollers[i] =
             addSprite(this, "Roller_round.png", designPoint(rollerX[i], 58 - lowerBy), 1.0f);
     }

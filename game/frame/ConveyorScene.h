@@ -15,11 +15,15 @@ class ConveyorScene : public SceneFrame {
 public:
     /// The belt: one step of the conveyor update a frame, whatever the frame time.
     void update(float dt) override;
-    /// Start and stop the belt, as one-shot callbacks; the sauce scene named them and the
-    /// later belt scenes kept the names. The dough scenes never call them: Phase 2 lets its
-    /// belt run, and the press stops its own under the name it has always used.
+    /// Start and stop the belt (the sauce, toppings, oven and boxing scenes). The dough
+    /// scenes use neither: Phase 2's belt always runs, the press stops its own with
+    /// phase_3_unschedules.
     void phase_5_schedules();
     void phase_5_unschedules();
+    /// The belt starts (or stops) `delay` seconds from now; a start (or stop) still pending
+    /// keeps its own time instead.
+    void beltStartsAfter(float delay);
+    void beltStopsAfter(float delay);
 
     /// The belt's frame and rollers; the scenes keep them under their own Parts' names.
     struct BeltParts {

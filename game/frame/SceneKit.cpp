@@ -12,6 +12,8 @@
 #include "hearth/time/Animate.h"
 #include "hearth/time/Animation.h"
 #include "hearth/time/DelayTime.h"
+#include "hearth/time/InstantActions.h"
+#include "hearth/time/Repeat.h"
 #include "hearth/time/Sequence.h"
 
 hearth::Sprite* addSprite(hearth::Node* parent, const char* file, hearth::Vec2 position,
@@ -54,6 +56,27 @@ void praiseAfter(hearth::Node* layer, float delay) {
     layer->stopAllActions();
     layer->runAction(hearth::Sequence::create(hearth::DelayTime::create(delay),
                                               SoundAction::create(vocal, 2.0f)));
+}
+
+void blinkForever(hearth::Sprite* eyes, float shut, float open) {
+    eyes->stopAllActions();
+    eyes->runAction(hearth::RepeatForever::create(
+        hearth::Sequence::create(hearth::Show::create(), hearth::DelayTime::create(shut),
+                                 hearth::Hide::create(), hearth::DelayTime::create(open))));
+}
+
+Scooter addScooter(hearth::Node* layer) {
+    const auto part = [layer](const char* file, float x, float y) {
+        hearth::Sprite* sprite = addSprite(layer, file, designPoint(x, y), 1.0f);
+        sprite->setScale(scaleFactorX(), scaleFactorY());
+        return sprite;
+    };
+    Scooter scooter;
+    scooter.front_tyre = part("MS_bike_tyre.png", 925, 136);
+    scooter.back_tyre = part("MS_bike_tyre.png", 663, 136);
+    scooter.body = part("MS_bike_main.png", 770, 255);
+    scooter.rider = part("MS_bike_girl.png", 749, 303);
+    return scooter;
 }
 
 void conveyorUpdate(hearth::Node* belt_a, hearth::Node* belt_b) {

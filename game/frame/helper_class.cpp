@@ -1,24 +1,16 @@
 #include "game/frame/helper_class.h"
 
 #include "game/app/DesignCoordinates.h"
+#include "game/app/Effects.h"
 #include "game/app/Random.h"
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
-#include "hearth/services/AudioEngine.h"
 #include "hearth/time/DelayTime.h"
 #include "hearth/time/InstantActions.h"
 #include "hearth/time/MoveActions.h"
 #include "hearth/time/Repeat.h"
 #include "hearth/time/ScaleActions.h"
 #include "hearth/time/Sequence.h"
-
-namespace {
-
-void playEffect(const char* file) {
-    hearth::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-}  // namespace
 
 helper_class* helper_class::create() {
     helper_class* helper = new helper_class();

@@ -38,9 +38,6 @@ protected:
     float ease(float t) const override { return Curve(t); }
 };
 
-using EaseSineIn = EaseCurve<easing::sineIn, easing::sineOut>;
-using EaseSineOut = EaseCurve<easing::sineOut, easing::sineIn>;
-using EaseSineInOut = EaseCurve<easing::sineInOut, easing::sineInOut>;
 using EaseBackIn = EaseCurve<easing::backIn, easing::backOut>;
 using EaseBackOut = EaseCurve<easing::backOut, easing::backIn>;
 using EaseBackInOut = EaseCurve<easing::backInOut, easing::backInOut>;
@@ -48,68 +45,7 @@ using EaseBounceIn = EaseCurve<easing::bounceIn, easing::bounceOut>;
 using EaseBounceOut = EaseCurve<easing::bounceOut, easing::bounceIn>;
 using EaseBounceInOut = EaseCurve<easing::bounceInOut, easing::bounceInOut>;
 
-/// t^rate (EaseIn), its mirror (EaseOut) and both halves (EaseInOut).
-class EaseIn : public ActionEase {
-public:
-    static EaseIn* create(ActionInterval* inner, float rate);
-    bool init(ActionInterval* inner, float rate);
-    EaseIn* clone() const override;
-    EaseIn* reverse() const override;
-
-protected:
-    float ease(float t) const override { return easing::rateIn(t, rate_); }
-    float rate_ = 2.0f;
-};
-
-class EaseOut : public ActionEase {
-public:
-    static EaseOut* create(ActionInterval* inner, float rate);
-    bool init(ActionInterval* inner, float rate);
-    EaseOut* clone() const override;
-    EaseOut* reverse() const override;
-
-protected:
-    float ease(float t) const override { return easing::rateOut(t, rate_); }
-    float rate_ = 2.0f;
-};
-
-class EaseInOut : public ActionEase {
-public:
-    static EaseInOut* create(ActionInterval* inner, float rate);
-    bool init(ActionInterval* inner, float rate);
-    EaseInOut* clone() const override;
-    EaseInOut* reverse() const override;
-
-protected:
-    float ease(float t) const override { return easing::rateInOut(t, rate_); }
-    float rate_ = 2.0f;
-};
-
-/// Springs with an oscillation period (in units of normalised time, default 0.3).
-class EaseElasticIn : public ActionEase {
-public:
-    static EaseElasticIn* create(ActionInterval* inner, float period = easing::kElasticPeriod);
-    bool init(ActionInterval* inner, float period);
-    EaseElasticIn* clone() const override;
-    ActionEase* reverse() const override;
-
-protected:
-    float ease(float t) const override { return easing::elasticIn(t, period_); }
-    float period_ = easing::kElasticPeriod;
-};
-
-class EaseElasticOut : public ActionEase {
-public:
-    static EaseElasticOut* create(ActionInterval* inner, float period = easing::kElasticPeriod);
-    bool init(ActionInterval* inner, float period);
-    EaseElasticOut* clone() const override;
-    ActionEase* reverse() const override;
-
-protected:
-    float ease(float t) const override { return easing::elasticOut(t, period_); }
-    float period_ = easing::kElasticPeriod;
-};
-
+/// A spring with an oscillation period (in units of normalised time, default 0.3).
 class EaseElasticInOut : public ActionEase {
 public:
     static EaseElasticInOut* create(ActionInterval* inner, float period = easing::kElasticPeriod);

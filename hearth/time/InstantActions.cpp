@@ -58,20 +58,6 @@ void CallFunc::update(float) {
     fn_();
 }
 
-CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
-    return createAction<CallFuncN>(std::move(fn));
-}
-
-bool CallFuncN::init(std::function<void(Node*)> fn) {
-    HEARTH_ASSERT(fn != nullptr, "CallFuncN without a function");
-    fn_ = std::move(fn);
-    return true;
-}
-
-void CallFuncN::update(float) {
-    fn_(target_);
-}
-
 RemoveSelf* RemoveSelf::create(bool cleanup) {
     return createAction<RemoveSelf>(cleanup);
 }

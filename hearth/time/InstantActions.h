@@ -1,7 +1,7 @@
-/// Actions that happen at one moment: Show, Hide, Place (set the position), CallFunc and
-/// CallFuncN (call a function, the latter with the node), RemoveSelf (take the node out of
-/// its parent). In a sequence they fire exactly when the sequence reaches them. Show and
-/// Hide reverse into each other; the others reverse into a copy of themselves.
+/// Actions that happen at one moment: Show, Hide, Place (set the position), CallFunc (call a
+/// function), RemoveSelf (take the node out of its parent). In a sequence they fire exactly when
+/// the sequence reaches them. Show and Hide reverse into each other; the others reverse into a copy
+/// of themselves.
 #pragma once
 
 #include <functional>
@@ -51,18 +51,6 @@ public:
 
 private:
     std::function<void()> fn_;
-};
-
-class CallFuncN : public ActionInstant {
-public:
-    static CallFuncN* create(std::function<void(Node*)> fn);
-    bool init(std::function<void(Node*)> fn);
-    CallFuncN* clone() const override { return create(fn_); }
-    CallFuncN* reverse() const override { return clone(); }
-    void update(float t) override;
-
-private:
-    std::function<void(Node*)> fn_;
 };
 
 /// Removes the node from its parent, by default with cleanup (its actions and timers end,

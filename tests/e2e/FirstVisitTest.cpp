@@ -171,7 +171,7 @@ TEST(FirstVisit, PlaysSplashTitleSelectionAndPhase1) {
                                                  "showStartAppFullAd found"));
     const json& calls = end["host_calls"];
     EXPECT_DOUBLE_EQ(calls[0]["t"], 3.0);  // AdMob's home banner failed: the host's instead
-    for (int i : {1, 2}) {
+    for (std::size_t i : {1u, 2u}) {
         EXPECT_NEAR(calls[i]["t"].get<double>(), 8.5 + 0.7, kFrame);
         EXPECT_EQ(calls[i]["signature"], "()Z");
         EXPECT_THAT(calls[i]["args"], IsEmpty());

@@ -3,50 +3,26 @@
 /// own --data directory, and reads back the JSON dumps. Times are game seconds.
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "tests/support/ProcessRun.h"
 
 namespace e2e {
 
 using nlohmann::json;
-
-struct RunResult {
-    int status = -1;  ///< exit status, or -1 if the program did not exit normally
-    std::string err;  ///< everything it wrote to standard error
-};
+using RunResult = test_support::ProcessResult;
 
 /// The committed script `name` under tests/e2e/scripts/.
 inline std::string scriptPath(const std::string& name) {
     return std::string(CRUSTWICK_E2E_SCRIPTS) + "/" + name;
 }
 
-class GameRun {
+class GameRun : public test_support::ProcessRun {
 public:
-    GameRun() {
-        char pattern[] = "/tmp/crustwick_e2e_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        dir_ = made ? made : "";
-    }
-    ~GameRun() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    GameRun(const GameRun&) = delete;
-    GameRun& operator=(const GameRun&) = delete;
-
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    GameRun() : ProcessRun("crustwick_e2e_") {}
 
     /// `crustwick --headless --script SCRIPT --dump end.json --data DIR/data extra...`. The
     /// data directory stays between runs of one GameRun, as the settings do between launches.
@@ -56,61 +32,11 @@ public:
         args.insert(args.end(), extra.begin(), extra.end());
         return run(args);
     }
-
     RunResult run(const std::vector<std::string>& args) const {
-        std::vector<std::string> envStrings;
-        for (char** e = environ; *e; ++e) {
-            if (std::string(*e).rfind("SDL_AUDIODRIVER=", 0) != 0)
-                envStrings.emplace_back(*e);
-        }
-        envStrings.emplace_back("SDL_AUDIODRIVER=dummy");
-        std::vector<char*> envp;
-        for (auto& s : envStrings)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
-
-        const std::string program = CRUSTWICK_EXE;
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-
-        const std::string errFile = path("stderr.txt");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        RunResult result;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-            int wstatus = 0;
-            waitpid(pid, &wstatus, 0);
-            if (WIFEXITED(wstatus))
-                result.status = WEXITSTATUS(wstatus);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.err = text("stderr.txt");
-        return result;
+        return spawn(CRUSTWICK_EXE, args, {{"SDL_AUDIODRIVER", "dummy"}});
     }
-
     /// A dump the run wrote (null if it is missing or not JSON).
-    json dump(const std::string& name) const {
-        std::ifstream in(path(name));
-        if (!in)
-            return nullptr;
-        return json::parse(in, nullptr, false);
-    }
-    std::string text(const std::string& name) const {
-        std::ifstream in(path(name));
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-
-private:
-    std::string dir_;
+    nlohmann::json dump(const std::string& name) const { return json(name); }
 };
 
 /// Every node of a dumped tree, depth first, that shows `image`.

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
@@ -76,48 +78,50 @@ bool Dressup::init() {
                     }}))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Dressup_bg.png", designPoint(512, 384), s, 0);
-    left_panel = addSprite(this, "Dressup_panel_left.png", designPoint(-300, 398), s, 0);
+    // clang-format off
+    layOut(this, {
+        {.field = &bg, .image = "Dressup_bg.png", .at = {512, 384}},
+        {.field = &left_panel, .image = "Dressup_panel_left.png", .at = {-300, 398}},
+    });
+    // Rows 5 to 8: the category buttons, 1 to 4 from the top.
     const float buttonY[4] = {417, 303, 188, 78};
-    for (int i = 0; i < 4; ++i) {
-        char file[64];
-        std::snprintf(file, sizeof file, "Dressup_panel_button_%d.png", i + 1);
-        category_buttons[i] = addSprite(left_panel, file, designPoint(69, buttonY[i]), 1.0f, 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string file = "Dressup_panel_button_" + std::to_string(i + 1) + ".png";
+        layOutRow(left_panel, {.field = &category_buttons[i], .image = file.c_str(),
+                               .at = {69, buttonY[i]}, .scale = 1});
     }
-    right_panel = addSprite(this, "Dressup_panel_right.png", designPoint(1300, 400), 1.0f, 0);
-    right_panel->setScaleY(1.2f * scaleFactorY());
-
+    layOut(this, {{.field = &right_panel, .image = "Dressup_panel_right.png", .at = {1300, 400},
+                   .scale = 1, .scaleY = 1.2f * scaleFactorY()}});
+    // Rows 10 to 29: for n = 1 to 5 in turn, the n-th cap, pants, shirt and shoes, grown later.
     const float capY[5] = {477, 377, 277, 177, 77};
     const float pantY[5] = {503, 370, 248, 140, 49};
     const float shirtY[5] = {520, 410, 300, 190, 80};
     const float shoesY[5] = {477, 377, 277, 177, 77};
-    for (int i = 0; i < 5; ++i) {
-        const int n = i + 1;
-        char file[64];
-        std::snprintf(file, sizeof file, "Dressup_panel_cap_%d.png", n);
-        cap_items[i] = addSprite(right_panel, file, designPoint(76, capY[i]), 0.0f, 0);
-        std::snprintf(file, sizeof file, "Dressup_panel_pant_%d.png", n);
-        pant_items[i] = addSprite(right_panel, file, designPoint(76, pantY[i]), 0.0f, 0);
-        std::snprintf(file, sizeof file, "Dressup_panel_shirt_%d.png", n);
-        shirt_items[i] = addSprite(right_panel, file, designPoint(76, shirtY[i]), 0.0f, 0);
-        std::snprintf(file, sizeof file, "Dressup_panel_shoes_%d.png", n);
-        shoes_items[i] = addSprite(right_panel, file, designPoint(72, shoesY[i]), 0.0f, 0);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const std::string cap = "Dressup_panel_cap_" + n + ".png";
+        const std::string pant = "Dressup_panel_pant_" + n + ".png";
+        const std::string shirt = "Dressup_panel_shirt_" + n + ".png";
+        const std::string shoes = "Dressup_panel_shoes_" + n + ".png";
+        layOut(right_panel, {
+            {.field = &cap_items[i], .image = cap.c_str(), .at = {76, capY[i]}, .scale = 0},
+            {.field = &pant_items[i], .image = pant.c_str(), .at = {76, pantY[i]}, .scale = 0},
+            {.field = &shirt_items[i], .image = shirt.c_str(), .at = {76, shirtY[i]}, .scale = 0},
+            {.field = &shoes_items[i], .image = shoes.c_str(), .at = {72, shoesY[i]}, .scale = 0},
+        });
     }
-
-    character = addSprite(this, "Dressup_char.png", designPoint(525, 406), 1.0f, 0);
-    eye_blink = addSprite(this, "Dressup_char_EB.png", designPoint(532, 661), 1.0f, 0);
-    worn_cap = addSprite(this, "Dressup_main_cap_1.png", designPoint(531, 718), 1.0f, 0);
-    worn_cap->setVisible(false);
-    worn_pant = addSprite(this, "Dressup_main_pant_1.png", designPoint(513, 289), 1.0f, 0);
-    worn_pant->setVisible(false);
-    worn_shirt = addSprite(this, "Dressup_main_shirt_1.png", designPoint(529, 511), 1.0f, 0);
-    worn_shirt->setVisible(false);
     // Shoes of a picture the panel does not offer, so the first pair is always a change.
-    worn_shoes = addSprite(this, "Dressup_main_shoes_6.png", designPoint(562, 79), 1.0f, 0);
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(870, 699), 1.0f, 10);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    layOut(this, {
+        {.field = &character, .image = "Dressup_char.png", .at = {525, 406}, .scale = 1},
+        {.field = &eye_blink, .image = "Dressup_char_EB.png", .at = {532, 661}, .scale = 1},
+        {.field = &worn_cap, .image = "Dressup_main_cap_1.png", .at = {531, 718}, .scale = 1, .visible = false},
+        {.field = &worn_pant, .image = "Dressup_main_pant_1.png", .at = {513, 289}, .scale = 1, .visible = false},
+        {.field = &worn_shirt, .image = "Dressup_main_shirt_1.png", .at = {529, 511}, .scale = 1, .visible = false},
+        {.field = &worn_shoes, .image = "Dressup_main_shoes_6.png", .at = {562, 79}, .scale = 1},
+        {.field = &next_button, .image = "Level_next_btn.png", .at = {870, 699}, .scale = 1,
+         .pulsing = true, .z = 10, .visible = false},
+    });
+    // clang-format on
 
     left_panel->stopAllActions();
     left_panel->runAction(slideIn(designPoint(10, 398)));
@@ -127,10 +131,7 @@ bool Dressup::init() {
         cap->stopAllActions();
         cap->runAction(growAfter(0.5f));
     }
-    eye_blink->stopAllActions();
-    eye_blink->runAction(hearth::RepeatForever::create(
-        Sequence::create(hearth::Show::create(), DelayTime::create(0.5f), hearth::Hide::create(),
-                         DelayTime::create(2.0f))));
+    blinkForever(eye_blink, 0.5f, 2.0f);
 
     addKeyboardListener();
     squeeze({{bg, 1.2f}});
@@ -138,19 +139,15 @@ bool Dressup::init() {
     return true;
 }
 
-void Dressup::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
+void Dressup::touchBegan(Vec2 layerPoint) {
     if (isReviewRunning)
         return;
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    const Vec2 layerPoint = *touch;
     const Vec2 world = convertToWorldSpace(layerPoint);
     const Vec2 leftPoint = left_panel->convertToNodeSpace(world);
     const Vec2 rightPoint = right_panel->convertToNodeSpace(world);
 
     for (int n = 1; n <= 4; ++n) {
-        Sprite* button = category_buttons[n - 1];
+        Sprite* button = category_buttons[static_cast<std::size_t>(n - 1)];
         if (!button->getBoundingBox().containsPoint(leftPoint))
             continue;
         category = n;
@@ -164,7 +161,7 @@ void Dressup::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth:
         for (int n = 1; n <= 5; ++n) {
             for (int c = 1; c <= 4; ++c) {
                 const Wardrobe& w = kWardrobes[c - 1];
-                Sprite* item = (this->*w.items)[n - 1];
+                Sprite* item = (this->*w.items)[static_cast<std::size_t>(n - 1)];
                 if (item->getBoundingBox().containsPoint(rightPoint) &&
                     item->getNumberOfRunningActions() == 0 && n != this->*w.chosen) {
                     choose(c, n, layerPoint);
@@ -175,9 +172,7 @@ void Dressup::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth:
     }();
 
     if (picked_cap == 1 && picked_pant == 1 && picked_shirt == 1 && picked_shoes == 1) {
-        help_dressup->parti_full_main(0.75f);
-        praiseAfter(this, 0.0f);
-        next_button->runAction(Sequence::create(DelayTime::create(0.25f), hearth::Show::create()));
+        finale(0.75f, 0.0f, 0.25f);
         picked_cap = 2;
         return;
     }
@@ -188,7 +183,7 @@ void Dressup::choose(int c, int n, Vec2 layerPoint) {
     const Wardrobe& w = kWardrobes[c - 1];
     this->*w.picked = 1;
     this->*w.chosen = n;
-    Sprite* item = (this->*w.items)[n - 1];
+    Sprite* item = (this->*w.items)[static_cast<std::size_t>(n - 1)];
     helper_class::Tap_sound();
     helper_class::Scale_in_out_once(item);
 
@@ -208,7 +203,7 @@ void Dressup::choose(int c, int n, Vec2 layerPoint) {
 }
 
 void Dressup::scale_right_main() {
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
         for (Sprite* item : {cap_items[i], pant_items[i], shoes_items[i], shirt_items[i]}) {
             item->stopAllActions();
             item->runAction(EaseBackInOut::create(ScaleTo::create(0.5f, 0, 0)));
@@ -227,12 +222,4 @@ void Dressup::change_texture() {
     wornPicture(file, w, this->*w.chosen);
     worn->setVisible(true);
     worn->setTexture(file);
-}
-
-void Dressup::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    lastTouchInLayer(touches);
-}
-
-void Dressup::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    lastTouchInLayer(touches);
 }

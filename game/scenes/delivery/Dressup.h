@@ -16,9 +16,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// Every item shrinks away and the current category's five grow back.
     void scale_right_main();
     /// Dresses the character in the chosen item of the category current at this moment.
@@ -54,6 +51,7 @@ public:
     int picked_shoes = 0;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
     /// Item n (1 to 5) of category c (1 to 4) flies onto the character.
     void choose(int c, int n, hearth::Vec2 layerPoint);
 };

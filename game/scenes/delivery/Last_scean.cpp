@@ -1,12 +1,15 @@
 #include "game/scenes/delivery/Last_scean.h"
 
+#include <array>
 #include <cstdio>
-#include <optional>
+#include <string>
 
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
+#include "hearth/base/Assert.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
 #include "hearth/time/InstantActions.h"
@@ -17,6 +20,45 @@
 
 using hearth::Sprite;
 using hearth::Vec2;
+
+/// Where the hand points down at the street: at `x`, sliding between two heights.
+struct Last_scean::HintAt {
+    float x, top, bottom;
+};
+
+/// One delivery: how far the street scrolls on the way to the customer, where the girl gets off
+/// in the street, and where the hand guides her, on the first delivery only: after mounting
+/// (shown when the ride ends), after getting off, and at the hand-over.
+struct Last_scean::Delivery {
+    int customer;
+    float ride;
+    Vec2 stop;
+    std::optional<HintAt> mountHint{};
+    std::optional<HintAt> stopHint{};
+    std::optional<HintAt> handOverHint{};
+};
+
+namespace {
+
+/// The last ride, from the fourth customer out of the street.
+constexpr float kRideHome = 750;
+
+}  // namespace
+
+const Last_scean::Delivery& Last_scean::delivery(int forStep) {
+    // clang-format off
+    static const std::array<Delivery, 4> table{{
+        {.customer = 1, .ride = 1200, .stop = {1520, 368},
+         .mountHint = HintAt{1412, 477, 427}, .stopHint = HintAt{1531, 658, 628},
+         .handOverHint = HintAt{1531, 658, 628}},
+        {.customer = 2, .ride = 900, .stop = {2608, 364}},
+        {.customer = 3, .ride = 1100, .stop = {3724, 373}},
+        {.customer = 4, .ride = 1100, .stop = {4809, 374}},
+    }};
+    // clang-format on
+    HEARTH_ASSERT(forStep >= 1 && forStep <= 12, "steps 1 to 12 belong to the four deliveries");
+    return table[static_cast<std::size_t>((forStep - 1) / 3)];
+}
 
 hearth::Scene* Last_scean::createScene() {
     return SceneFrame::createScene<Last_scean>();
@@ -32,37 +74,37 @@ bool Last_scean::init() {
     // The helper's sub-layer is the street: hints and bursts scroll with it.
     street_layer = static_cast<hearth::Layer*>(help_last->getParent());
 
-    const float s = uniformScale();
-    bg_1 = addSprite(street_layer, "Last_scean_bg_1.png", designPoint(1024, 384), s);
-    bg_2 = addSprite(street_layer, "Last_scean_bg_2.png", designPoint(3072, 384), s);
-    bg_3 = addSprite(street_layer, "Last_scean_bg_3.png",
-                     Vec2(3072 * scaleFactorX() + 2048, 384 * scaleFactorY()), s);
-
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(950, 699), 1.0f, 10);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    // The third picture follows the second one 2048 layer units on, whatever the scale.
+    // clang-format off
+    layOut(street_layer, {
+        {.field = &bg_1, .image = "Last_scean_bg_1.png", .at = {1024, 384}},
+        {.field = &bg_2, .image = "Last_scean_bg_2.png", .at = {3072, 384}},
+        {.field = &bg_3, .image = "Last_scean_bg_3.png",
+         .at = {3072 * scaleFactorX() + 2048, 384 * scaleFactorY()}, .place = Place::Unscaled},
+    });
+    layOut(this, {{.field = &next_button, .image = "Level_next_btn.png", .at = {950, 699},
+                   .scale = 1, .pulsing = true, .z = 10, .visible = false}});
+    // clang-format on
 
     bike_layer = hearth::Layer::create();
     bike_layer->setPosition(Vec2(-500, -75));
     addChild(bike_layer, 0);
-    const auto bikePart = [this](const char* file, float x, float y) {
-        Sprite* part = addSprite(bike_layer, file, designPoint(x, y), 1.0f);
-        part->setScale(scaleFactorX(), scaleFactorY());
-        return part;
-    };
-    right_tyre = bikePart("MS_bike_tyre.png", 925, 136);
-    left_tyre = bikePart("MS_bike_tyre.png", 663, 136);
-    bike_body = bikePart("MS_bike_main.png", 770, 255);
-    bike_girl = bikePart("MS_bike_girl.png", 749, 303);
+    const Scooter bike = addScooter(bike_layer);
+    right_tyre = bike.front_tyre;
+    left_tyre = bike.back_tyre;
+    bike_body = bike.body;
+    bike_girl = bike.rider;
     bike_girl->setVisible(false);
 
-    const Vec2 waiting[5] = {{}, {1395, 324}, {2466, 312}, {3604, 324}, {4675, 324}};
-    for (int n = 1; n <= 4; ++n) {
-        char file[40];
-        std::snprintf(file, sizeof file, "Last_scean_char_%d_down.png", n);
-        customers[n] = addSprite(street_layer, file, designPoint(waiting[n].x, waiting[n].y), 1.0f);
-    }
-    main_girl = addSprite(street_layer, "Last_scean_Main_Girl_1.png", designPoint(234, 297), 0.8f);
+    // clang-format off
+    layOut(street_layer, {
+        {.field = &customers[1], .image = "Last_scean_char_1_down.png", .at = {1395, 324}, .scale = 1},
+        {.field = &customers[2], .image = "Last_scean_char_2_down.png", .at = {2466, 312}, .scale = 1},
+        {.field = &customers[3], .image = "Last_scean_char_3_down.png", .at = {3604, 324}, .scale = 1},
+        {.field = &customers[4], .image = "Last_scean_char_4_down.png", .at = {4675, 324}, .scale = 1},
+        {.field = &main_girl, .image = "Last_scean_Main_Girl_1.png", .at = {234, 297}, .scale = 0.8f},
+    });
+    // clang-format on
 
     hint_at(241, 566, 526, 0.5f);
     addKeyboardListener();
@@ -70,14 +112,18 @@ bool Last_scean::init() {
 }
 
 void Last_scean::hint_at(float x, float top, float bottom, float delay) {
-    hintBetween(help_last, x, top, x, bottom, delay);
+    hint(x, top, x, bottom, delay);
 }
 
-void Last_scean::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    const std::optional<Vec2> layer_point = lastTouchInLayer(touches);
-    if (!layer_point)
+void Last_scean::guide(const std::optional<HintAt>& at, float delay) {
+    if (!at)
         return;
-    const Vec2 world = convertToWorldSpace(*layer_point);
+    help_last->hide_hint();
+    hint_at(at->x, at->top, at->bottom, delay);
+}
+
+void Last_scean::touchBegan(Vec2 layer_point) {
+    const Vec2 world = convertToWorldSpace(layer_point);
     const Vec2 bike_point = bike_layer->convertToNodeSpace(world);
     const Vec2 street_point = street_layer->convertToNodeSpace(world);
 
@@ -87,77 +133,42 @@ void Last_scean::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hear
     } else if (bike_girl->getBoundingBox().containsPoint(bike_point)) {
         bike_girl_tapped();
     } else {
-        nextButtonTapped(*layer_point);
+        nextButtonTapped(layer_point);
     }
 }
 
 void Last_scean::main_girl_tapped() {
-    switch (step) {
-        case 1:
-            help_last->hide_hint();
-            help_last->parti_main(main_girl->getPosition(), 0);
-            hint_at(1412, 477, 427, 7.0f);  // over the scooter where the ride ends
-            ride(1200);
-            break;
-        case 3:
-            help_last->hide_hint();
-            hint_at(1531, 658, 628, 0.5f);
-            hand_over(1);
-            break;
-        case 4:
-            help_last->hide_hint();
-            help_last->parti_main(main_girl->getPosition(), 0);
-            ride(900);
-            break;
-        case 6:
-            hand_over(2);
-            break;
-        case 7:
-            help_last->parti_main(main_girl->getPosition(), 0);
-            ride(1100);
-            break;
-        case 9:
-            hand_over(3);
-            break;
-        case 10:
-            help_last->parti_main(main_girl->getPosition(), 0);
-            ride(1100);
-            break;
-        case 12:
-            hand_over(4);
-            break;
-        case 13:
-            help_last->parti_main(main_girl->getPosition(), 0);
-            ride(750);
-            next_button->runAction(
-                hearth::Sequence::create(hearth::DelayTime::create(7.0f), hearth::Show::create()));
-            praiseAfter(this, 5.5f);
-            break;
-        default:
-            return;
+    if (step == 13) {
+        help_last->hide_hint();
+        help_last->parti_main(main_girl->getPosition(), 0);
+        ride(kRideHome);
+        next_button->runAction(
+            hearth::Sequence::create(hearth::DelayTime::create(7.0f), hearth::Show::create()));
+        praiseAfter(this, 5.5f);
+    } else if (step >= 1 && step <= 12 && step % 3 == 1) {  // mounting
+        const Delivery& d = delivery(step);
+        help_last->hide_hint();
+        help_last->parti_main(main_girl->getPosition(), 0);
+        // The first hint waits over the scooter for the end of the ride.
+        if (d.mountHint)
+            hint_at(d.mountHint->x, d.mountHint->top, d.mountHint->bottom, 7.0f);
+        ride(d.ride);
+    } else if (step >= 1 && step <= 12 && step % 3 == 0) {  // handing the pizza over
+        const Delivery& d = delivery(step);
+        guide(d.handOverHint, 0.5f);
+        hand_over(d.customer);
+    } else {
+        return;
     }
     ++step;
 }
 
 void Last_scean::bike_girl_tapped() {
-    switch (step) {
-        case 2:
-            help_last->hide_hint();
-            hint_at(1531, 658, 628, 0.0f);  // over the girl getting off
-            stop_at(1520, 368);
-            break;
-        case 5:
-            stop_at(2608, 364);
-            break;
-        case 8:
-            stop_at(3724, 373);
-            break;
-        case 11:
-            stop_at(4809, 374);
-            break;
-        default:
-            return;
-    }
+    if (step < 1 || step > 12 || step % 3 != 2)
+        return;
+    const Delivery& d = delivery(step);
+    guide(d.stopHint, 0.0f);
+    stop_at(d.stop.x, d.stop.y);
     ++step;
 }
 

@@ -5,6 +5,7 @@
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/time/DelayTime.h"
@@ -17,18 +18,6 @@ using hearth::DelayTime;
 using hearth::Sequence;
 using hearth::Vec2;
 
-namespace {
-
-/// The shut-eyes overlay: shown for half a second in every 3.5 s, so the eyes blink.
-void blink(hearth::Sprite* overlay) {
-    overlay->stopAllActions();
-    overlay->runAction(hearth::RepeatForever::create(
-        Sequence::create(hearth::Show::create(), DelayTime::create(0.5f), hearth::Hide::create(),
-                         DelayTime::create(3.0f))));
-}
-
-}  // namespace
-
 hearth::Scene* Order_scean::createScene() {
     return SceneFrame::createScene<Order_scean>();
 }
@@ -40,23 +29,28 @@ bool Order_scean::init() {
     if (!openScene(opening))
         return false;
 
-    const float s = uniformScale();
-    bg = addSprite(this, "Order_bg.png", designPoint(512, 384), s, 0);
-    girls_blink = addSprite(this, "Order_EB_Bg_Girls.png", designPoint(524, 655), s, 0);
-    blink(girls_blink);
-
-    char file[32];
-    std::snprintf(file, sizeof file, "Order_house_%d.png", check_order);
-    house = addSprite(this, file, designPoint(207, 421), s, 0);
-    std::snprintf(file, sizeof file, "Order_no_%d.png", check_order);
-    house_number = addSprite(this, file, designPoint(199, 486), s, 0);
-
-    customer = addSprite(this, "Order_Main_Girl_1.png", designPoint(1300, 347), s, 0);
+    // The house and its number plate are the ones check_order names.
+    char houseFile[32];
+    std::snprintf(houseFile, sizeof houseFile, "Order_house_%d.png", check_order);
+    char numberFile[32];
+    std::snprintf(numberFile, sizeof numberFile, "Order_no_%d.png", check_order);
+    // clang-format off
+    layOut(this, {
+        {.field = &bg, .image = "Order_bg.png", .at = {512, 384}},
+        {.field = &girls_blink, .image = "Order_EB_Bg_Girls.png", .at = {524, 655}},
+        {.field = &house, .image = houseFile, .at = {207, 421}},
+        {.field = &house_number, .image = numberFile, .at = {199, 486}},
+        {.field = &customer, .image = "Order_Main_Girl_1.png", .at = {1300, 347}},
+        {.field = &customer_blink, .image = "Order_EB.png", .at = {232, 643}, .scale = 1,
+         .parent = &customer},
+    });
+    // clang-format on
+    // The eyes shut for half a second in every 3.5 s.
+    blinkForever(girls_blink, 0.5f, 3.0f);
     customer->stopAllActions();
     customer->runAction(Sequence::create(DelayTime::create(0.5f),
                                          hearth::MoveTo::create(1.0f, designPoint(852, 347))));
-    customer_blink = addSprite(customer, "Order_EB.png", designPoint(232, 643), 1.0f, 0);
-    blink(customer_blink);
+    blinkForever(customer_blink, 0.5f, 3.0f);
 
     hintBetween(help_order, 711, 450, 711, 410, 1.1f);
 
@@ -66,13 +60,13 @@ bool Order_scean::init() {
     return true;
 }
 
-void Order_scean::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    touch_point = *touch;
-    if (guardRunning())
-        return;
+void Order_scean::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) {
+    if (const std::optional<Vec2> point = lastTouchInLayer(touches))
+        touch_point = *point;
+    SceneFrame::onTouchesBegan(touches, event);
+}
+
+void Order_scean::touchBegan(Vec2) {  // touch_point holds it
     // Fixed in the design space: it does not follow the customer.
     if (!designRect(618, 300, 150, 150).containsPoint(touch_point))
         return;

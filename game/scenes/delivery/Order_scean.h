@@ -15,6 +15,7 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
+    /// Keeps the touch point even while the start-up guard runs, then the frame's entry.
     void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// Goes on to the delivery ride.
     void navigate();
@@ -29,4 +30,7 @@ public:
     hearth::Sprite* customer_blink = nullptr;
     /// Where the last touch began, in node space.
     hearth::Vec2 touch_point;
+
+private:
+    void touchBegan(hearth::Vec2 point) override;
 };

@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "game/app/DesignCoordinates.h"
+#include "game/app/Effects.h"
 #include "game/app/Globals.h"
 #include "game/app/Random.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/particles/ParticleSystem.h"
 #include "hearth/scene/Sprite.h"
@@ -54,10 +56,6 @@ hearth::ActionInterval* elasticPulse(float base) {
     return hearth::EaseElasticInOut::create(hearth::ScaleTo::create(duration, scale), period);
 }
 
-void playEffect(const char* file) {
-    hearth::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
 void stopAllEffects() {
     hearth::AudioEngine::getInstance()->stopAllEffects();
 }
@@ -75,48 +73,54 @@ bool Scooter_wash::init() {
                     }}))
         return false;
 
-    const float s = uniformScale();
-    sky = addSprite(this, "Scooter_sky_bg.png", designPoint(471, 547), s);
-    clouds[1] = addSprite(this, "Scooter_cloud1.png", designPoint(60, 694), 1.0f);
-    clouds[2] = addSprite(this, "Scooter_cloud2.png", designPoint(301, 589), 1.0f);
-    clouds[3] = addSprite(this, "Scooter_cloud3.png", designPoint(346, 730), 1.0f);
-    bg = addSprite(this, "Scooter_bg.png", designPoint(512, 384), s);
-    stand = addSprite(this, "Scooter_main_stand.png", designPoint(331, 118), s);
-    good_tyre = addSprite(this, "Scooter_main_tyre_main.png", designPoint(598, 149), s);
-    flat_tyre = addSprite(this, "Scooter_main_tyre_punchared.png", designPoint(212, 136), s);
-    scooter = addSprite(this, "Scooter_main_bike.png", designPoint(367, 286), s);
-    box_cover = addSprite(this, "Scooter_main_boxcover.png", designPoint(136, 477), s);
-    dust = addSprite(this, "Scooter_dust.png", designPoint(375, 238), s);
-
-    tool_buttons[1] = addSprite(this, "Scooter_panel_button_1.png", designPoint(1000, 600), 1.0f);
-    tool_buttons[2] = addSprite(this, "Scooter_panel_button_2.png", designPoint(1000, 400), 1.0f);
-    tool_buttons[3] = addSprite(this, "Scooter_panel_button_3.png", designPoint(1000, 200), 1.0f);
-    for (int n = 1; n <= 3; ++n)
-        tool_buttons[n]->setOpacity(150);
-    tool_buttons[1]->setOpacity(255);
-
+    // clang-format off
+    layOut(this, {
+        {.field = &sky, .image = "Scooter_sky_bg.png", .at = {471, 547}},
+        {.field = &clouds[1], .image = "Scooter_cloud1.png", .at = {60, 694}, .scale = 1},
+        {.field = &clouds[2], .image = "Scooter_cloud2.png", .at = {301, 589}, .scale = 1},
+        {.field = &clouds[3], .image = "Scooter_cloud3.png", .at = {346, 730}, .scale = 1},
+        {.field = &bg, .image = "Scooter_bg.png", .at = {512, 384}},
+        {.field = &stand, .image = "Scooter_main_stand.png", .at = {331, 118}},
+        {.field = &good_tyre, .image = "Scooter_main_tyre_main.png", .at = {598, 149}},
+        {.field = &flat_tyre, .image = "Scooter_main_tyre_punchared.png", .at = {212, 136}},
+        {.field = &scooter, .image = "Scooter_main_bike.png", .at = {367, 286}},
+        {.field = &box_cover, .image = "Scooter_main_boxcover.png", .at = {136, 477}},
+        {.field = &dust, .image = "Scooter_dust.png", .at = {375, 238}},
+        // The pump's button is lit first; the sponge's and the shower's wait dimmed.
+        {.field = &tool_buttons[1], .image = "Scooter_panel_button_1.png", .at = {1000, 600}, .scale = 1, .opacity = 255},
+        {.field = &tool_buttons[2], .image = "Scooter_panel_button_2.png", .at = {1000, 400}, .scale = 1, .opacity = 150},
+        {.field = &tool_buttons[3], .image = "Scooter_panel_button_3.png", .at = {1000, 200}, .scale = 1, .opacity = 150},
+    });
+    // clang-format on
     for (int i = 1; i <= 29; ++i) {
         const Vec2 at = kFoam[i - 1];
-        foam_spots[i] = addSprite(this, "Scooter_mask.png", designPoint(at.x, at.y), 1.0f);
-        foam_spots[i]->setVisible(false);
+        layOutRow(this, {.field = &foam_spots[i],
+                         .image = "Scooter_mask.png",
+                         .at = at,
+                         .scale = 1,
+                         .visible = false});
     }
-
-    pump = addSprite(this, "Scooter_pump.png", designPoint(357, 124), s);
-    pump->setVisible(false);
-    pump_handle = addSprite(this, "Scooter_handlePump.png", designPoint(451, 237), s);
-    pump_handle->setVisible(false);
-
-    sponge = addSprite(this, "Scooter_sponge.png", hiddenPoint(), s, 2);
-    shower_pipe = addSprite(this, "Scooter_pipe.png", hiddenPoint(), s, 2);
-    shower_pipe->setAnchorPoint(Vec2(0.1f, 0.9f));
+    // clang-format off
+    layOut(this, {
+        {.field = &pump, .image = "Scooter_pump.png", .at = {357, 124}, .visible = false},
+        {.field = &pump_handle, .image = "Scooter_handlePump.png", .at = {451, 237}, .visible = false},
+        {.field = &sponge, .image = "Scooter_sponge.png", .z = 2, .place = Place::Hidden},
+        {.field = &shower_pipe, .image = "Scooter_pipe.png", .anchor = Vec2{0.1f, 0.9f}, .z = 2,
+         .place = Place::Hidden},
+    });
+    // clang-format on
     spray = hearth::ParticleSystem::createWithFile("Phs2_Spray_Particle.plist");
     spray->setPosition(designPoint(10, 502));
     spray->setScaleX(-1.0f);
     shower_pipe->addChild(spray, 0);
 
-    next_button = addSprite(this, "Level_next_btn.png", designPoint(900, 699), 1.0f, 10);
-    helper_class::Scale_in_out(next_button);
-    next_button->setVisible(false);
+    layOut(this, {{.field = &next_button,
+                   .image = "Level_next_btn.png",
+                   .at = {900, 699},
+                   .scale = 1,
+                   .pulsing = true,
+                   .z = 10,
+                   .visible = false}});
 
     drift(clouds[1], 20.0f, 694);
     drift(clouds[2], 30.0f, 589);
@@ -134,12 +138,7 @@ bool Scooter_wash::init() {
     return true;
 }
 
-void Scooter_wash::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    const std::optional<Vec2> touch = lastTouchInLayer(touches);
-    if (!touch)
-        return;
-    const Vec2 point = *touch;
-
+void Scooter_wash::touchBegan(Vec2 point) {
     if (pump_handle->getBoundingBox().containsPoint(point) && pump_handle->isVisible()) {
         pump_stroke();
         return;
@@ -199,14 +198,11 @@ void Scooter_wash::take_tool(int n, Vec2 point) {
     }
 }
 
-void Scooter_wash::onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    const std::optional<Vec2> point = lastTouchInLayer(touches);
-    if (!point)
-        return;
+void Scooter_wash::touchMoved(Vec2 point) {
     if (tool == 1)
-        soap(*point);
+        soap(point);
     else if (tool == 2)
-        rinse(*point);
+        rinse(point);
 }
 
 void Scooter_wash::soap(Vec2 point) {
@@ -268,8 +264,8 @@ void Scooter_wash::soundByTimer(const char* file, float gap) {
     bg->runAction(DelayTime::create(gap));
 }
 
-void Scooter_wash::onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    if (!lastTouchInLayer(touches) || (tool != 1 && tool != 2))
+void Scooter_wash::touchEnded(Vec2) {
+    if (tool != 1 && tool != 2)
         return;
     // Put away mid-job: the spots keep their state and foam_count its value.
     stopAllEffects();

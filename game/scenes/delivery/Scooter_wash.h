@@ -16,9 +16,6 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
 
     hearth::Sprite* sky = nullptr;
     /// Indices 1 to 3.
@@ -46,6 +43,9 @@ public:
     int foam_count = 0;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
+    void touchMoved(hearth::Vec2 point) override;
+    void touchEnded(hearth::Vec2 point) override;
     /// One stroke of the pump handle; the third inflates the tyre.
     void pump_stroke();
     /// A tap on tool button n (1 pump, 2 sponge, 3 shower) while it is lit.

@@ -1,11 +1,10 @@
 #include "game/scenes/front/LevelScreen.h"
 
-#include <string>
-
 #include "game/app/DesignCoordinates.h"
 #include "game/app/Globals.h"
 #include "game/app/Transitions.h"
 #include "game/bridge/CommanBridge.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Sprite.h"
@@ -19,18 +18,7 @@
 using hearth::DelayTime;
 using hearth::MoveTo;
 using hearth::Sequence;
-
-namespace {
-
-/// A belt strip, anchored at its left edge so that it can reach past the screen's left side.
-hearth::Sprite* beltSprite(const char* file, float x, float y) {
-    auto* sprite = hearth::Sprite::create(file);
-    sprite->setAnchorPoint(hearth::Vec2(0, 0.5f));
-    sprite->setPosition(designPoint(x, y));
-    return sprite;
-}
-
-}  // namespace
+using hearth::Vec2;
 
 hearth::Scene* LevelScreen::createScene() {
     return SceneFrame::createScene<LevelScreen>();
@@ -46,60 +34,35 @@ bool LevelScreen::init() {
     if (!openScene(opening))
         return false;
 
-    const float s = uniformScale();
-
-    bg = hearth::Sprite::create("Level_bg.png");
-    bg->setPosition(designPoint(512, 384));
-    bg->setScale(s);
-    addChild(bg, 0);
-
-    belt_back_upper = beltSprite("Level_belt_back.png", -88, 414);
-    belt_back_upper->setScale(1.3f, 1.0f);
-    addChild(belt_back_upper, 0);
-
-    belt_back_lower = beltSprite("Level_belt_back.png", -88, 76);
-    belt_back_lower->setScale(1.3f, 1.0f);
-    addChild(belt_back_lower, 0);
-
-    chain_upper = beltSprite("Level_belt_chain.png", -88, 414);
-    chain_upper->setScale(1.3f, 1.0f);
-    addChild(chain_upper, 0);
-
-    chain_lower = beltSprite("Level_belt_chain.png", -88, 76);
-    chain_lower->setScale(1.3f, 1.0f);
-    addChild(chain_lower, 0);
-
-    belt_upper = beltSprite("Level_belt_main.png", -88, 499);
-    addChild(belt_upper, 0);
+    // The belt strips are anchored at their left edge so that they reach past the screen's left
+    // side; both rows of pizzas wait off screen to the right.
+    constexpr Vec2 kLeftEdge{0, 0.5f};
+    // clang-format off
+    layOut(this, {
+        {.field = &bg, .image = "Level_bg.png", .at = {512, 384}},
+        {.field = &belt_back_upper, .image = "Level_belt_back.png", .at = {-88, 414}, .scale = 1.3f, .scaleY = 1, .anchor = kLeftEdge},
+        {.field = &belt_back_lower, .image = "Level_belt_back.png", .at = {-88, 76}, .scale = 1.3f, .scaleY = 1, .anchor = kLeftEdge},
+        {.field = &chain_upper, .image = "Level_belt_chain.png", .at = {-88, 414}, .scale = 1.3f, .scaleY = 1, .anchor = kLeftEdge},
+        {.field = &chain_lower, .image = "Level_belt_chain.png", .at = {-88, 76}, .scale = 1.3f, .scaleY = 1, .anchor = kLeftEdge},
+        {.field = &belt_upper, .image = "Level_belt_main.png", .at = {-88, 499}, .scale = 1, .anchor = kLeftEdge},
+        {.field = &belt_lower, .image = "Level_belt_main.png", .at = {-88, 164}, .scale = 1, .anchor = kLeftEdge},
+        {.field = &pizzas[0], .image = "Level_main_pizza_1.png", .at = {1300, 522}, .scale = 1},
+        {.field = &pizzas[1], .image = "Level_main_pizza_2.png", .at = {1300, 523}, .scale = 1},
+        {.field = &pizzas[2], .image = "Level_main_pizza_3.png", .at = {1300, 188}, .scale = 1},
+        {.field = &pizzas[3], .image = "Level_main_pizza_4.png", .at = {1300, 188}, .scale = 1},
+        {.field = &home_button, .image = "Setting_home.png", .at = {0, 680}},
+    });
+    // clang-format on
     belt_upper->runAction(MoveTo::create(5.0f, designPoint(-800, 499)));
-
-    belt_lower = beltSprite("Level_belt_main.png", -88, 164);
-    addChild(belt_lower, 0);
     belt_lower->runAction(MoveTo::create(5.0f, designPoint(-800, 164)));
-
-    for (int i = 1; i <= 4; ++i) {
-        auto* pizza = hearth::Sprite::create("Level_main_pizza_" + std::to_string(i) + ".png");
-        pizza->setPosition(designPoint(529, 420));
-        pizza->setScale(1.0f);
-        addChild(pizza, 0);
-        pizzas[i - 1] = pizza;
-    }
-    // Both rows roll in from the right; the right-hand pizzas wait half the ride.
-    pizzas[0]->setPosition(designPoint(1300, 522));
+    // The right-hand pizzas wait half the ride.
     pizzas[0]->runAction(MoveTo::create(5.0f, designPoint(260, 522)));
-    pizzas[1]->setPosition(designPoint(1300, 523));
     pizzas[1]->runAction(
         Sequence::create(DelayTime::create(2.5f), MoveTo::create(2.5f, designPoint(830, 522))));
-    pizzas[2]->setPosition(designPoint(1300, 188));
     pizzas[2]->runAction(MoveTo::create(5.0f, designPoint(260, 188)));
-    pizzas[3]->setPosition(designPoint(1300, 188));
     pizzas[3]->runAction(
         Sequence::create(DelayTime::create(2.5f), MoveTo::create(2.5f, designPoint(830, 188))));
 
-    home_button = hearth::Sprite::create("Setting_home.png");
-    home_button->setPosition(designPoint(0, 680));
-    home_button->setScale(s);
-    addChild(home_button, 0);
     home_button->runAction(hearth::RepeatForever::create(Sequence::create(
         DelayTime::create(0.3f), hearth::JumpTo::create(1.0f, designPoint(0, 680), 30, 2),
         DelayTime::create(2.3f))));
@@ -111,12 +74,11 @@ bool LevelScreen::init() {
     return true;
 }
 
-void LevelScreen::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    const std::optional<hearth::Vec2> point = lastTouchInLayer(touches);
-    if (!point || isReviewRunning || guardRunning())
+void LevelScreen::touchBegan(Vec2 point) {
+    if (isReviewRunning)
         return;
 
-    if (home_button->getBoundingBox().containsPoint(*point)) {
+    if (home_button->getBoundingBox().containsPoint(point)) {
         touch_listener->setEnabled(false);
         helper_class::Tap_sound();
         helper_class::Scale_in_out_once(home_button);
@@ -130,8 +92,8 @@ void LevelScreen::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hea
 
     // No early exit: where two boxes overlap, the higher number wins.
     for (int i = 1; i <= 4; ++i) {
-        hearth::Sprite* pizza = pizzas[i - 1];
-        if (!pizza->getBoundingBox().containsPoint(*point))
+        hearth::Sprite* pizza = pizzas[static_cast<std::size_t>(i - 1)];
+        if (!pizza->getBoundingBox().containsPoint(point))
             continue;
         chosen_pizza = i;
         which_pizza = i;
@@ -141,10 +103,6 @@ void LevelScreen::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hea
         scheduleOnce([this](float) { goToLevel(); }, 0.5f, "goToLevel");
     }
 }
-
-void LevelScreen::onTouchesMoved(const std::vector<hearth::Touch*>&, hearth::Event*) {}
-
-void LevelScreen::onTouchesEnded(const std::vector<hearth::Touch*>&, hearth::Event*) {}
 
 void LevelScreen::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
     if (key != hearth::KeyCode::Back)

@@ -13,9 +13,6 @@ public:
     ~LevelScreen() override;
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// Back key: closes the rate popup while it is open, else fades to the title screen.
     void onKeyReleased(hearth::KeyCode key, hearth::Event* event) override;
 
@@ -35,4 +32,7 @@ public:
     hearth::Sprite* belt_lower = nullptr;
     /// The pizza last tapped (1 to 4); 0 until then.
     int chosen_pizza = 0;
+
+private:
+    void touchBegan(hearth::Vec2 point) override;
 };

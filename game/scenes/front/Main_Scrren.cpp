@@ -1,11 +1,14 @@
 #include "game/scenes/front/Main_Scrren.h"
 
 #include "game/app/DesignCoordinates.h"
+#include "game/app/Effects.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
 #include "game/app/ProductConfig.h"
 #include "game/app/Transitions.h"
 #include "game/bridge/CommanBridge.h"
+#include "game/frame/SceneKit.h"
+#include "game/frame/SceneLayout.h"
 #include "game/frame/helper_class.h"
 #include "hearth/director/Director.h"
 #include "hearth/input/EventDispatcher.h"
@@ -33,26 +36,6 @@ using hearth::ScaleTo;
 using hearth::Sequence;
 
 namespace {
-
-void playEffect(const char* file) {
-    hearth::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-/// A sprite at a design point with the two axis factors as its scale.
-hearth::Sprite* stretchedSprite(const char* file, float x, float y) {
-    auto* sprite = hearth::Sprite::create(file);
-    sprite->setPosition(designPoint(x, y));
-    sprite->setScale(scaleFactorX(), scaleFactorY());
-    return sprite;
-}
-
-/// A sprite at a design point with the uniform scale factor.
-hearth::Sprite* uniformSprite(const char* file, float x, float y) {
-    auto* sprite = hearth::Sprite::create(file);
-    sprite->setPosition(designPoint(x, y));
-    sprite->setScale(uniformScale());
-    return sprite;
-}
 
 /// Waits, then drops the node onto its place with a bounce.
 hearth::Action* bounceIn(float delay, float x, float y) {
@@ -92,9 +75,15 @@ bool Main_Scrren::init() {
     addKeyboardListener();
 
     const float s = uniformScale();
+    const float sx = scaleFactorX();
+    const float sy = scaleFactorY();
 
-    bg = stretchedSprite("mainscreen_Background.png", 512, 384);
-    addChild(bg, 0);
+    layOut(this, {{.field = &bg,
+                   .image = "mainscreen_Background.png",
+                   .at = {512, 384},
+                   .scale = 1,
+                   .scaleX = sx,
+                   .scaleY = sy}});
 
     snow = hearth::ParticleSnow::create();
     snow->setPosition(designPoint(512, 700));
@@ -109,46 +98,31 @@ bool Main_Scrren::init() {
         RepeatForever::create(Sequence::create(MoveTo::create(20.0f, hearth::Vec2(1300, 0)),
                                                MoveTo::create(0.0f, hearth::Vec2(-1300, 0)))));
 
-    front_tyre = stretchedSprite("MS_bike_tyre.png", 925, 136);
-    bike_layer->addChild(front_tyre, 0);
-    front_tyre->runAction(RepeatForever::create(hearth::RotateBy::create(4.0f, 360)));
+    const Scooter scooter = addScooter(bike_layer);
+    front_tyre = scooter.front_tyre;
+    back_tyre = scooter.back_tyre;
+    bike = scooter.body;
+    bike_rider = scooter.rider;
+    for (hearth::Sprite* tyre : {front_tyre, back_tyre})
+        tyre->runAction(RepeatForever::create(hearth::RotateBy::create(4.0f, 360)));
 
-    back_tyre = stretchedSprite("MS_bike_tyre.png", 663, 136);
-    bike_layer->addChild(back_tyre, 0);
-    back_tyre->runAction(RepeatForever::create(hearth::RotateBy::create(4.0f, 360)));
-
-    bike = stretchedSprite("MS_bike_main.png", 770, 255);
-    bike_layer->addChild(bike, 0);
-
-    bike_rider = stretchedSprite("MS_bike_girl.png", 749, 303);
-    bike_layer->addChild(bike_rider, 0);
-
-    girl = stretchedSprite("MS_Main_Girl.png", 1300, 159);
-    addChild(girl, 0);
+    // The title and the buttons wait off screen and drop into place one after the other.
+    // clang-format off
+    layOut(this, {
+        {.field = &girl, .image = "MS_Main_Girl.png", .at = {1300, 159}, .scale = 1, .scaleX = sx, .scaleY = sy},
+        {.field = &girl_bubble, .image = "MS_Girl_EB.png", .at = {148, 545}, .scale = 1, .parent = &girl},
+        {.field = &title, .image = "mainscreen_title.png", .at = {376, 1200}, .scale = 1, .scaleX = sx, .scaleY = sy, .z = 2},
+        {.field = &play_button, .image = "mainscreen_Play.png", .at = {512, -1350}, .z = 2},
+        {.field = &sound_button, .image = "mainscreen_Sound.png", .at = {-400, 720}, .z = 2},
+        {.field = &more_button, .image = "mainscreen_More.png", .at = {-400, 620}, .z = 2},
+    });
+    // clang-format on
     girl->runAction(
         Sequence::create(DelayTime::create(1.0f), MoveTo::create(1.0f, designPoint(950, 159))));
-
-    girl_bubble = hearth::Sprite::create("MS_Girl_EB.png");
-    girl_bubble->setPosition(designPoint(148, 545));
-    girl->addChild(girl_bubble, 0);
-    girl_bubble->runAction(
-        RepeatForever::create(Sequence::create(hearth::Show::create(), DelayTime::create(0.5f),
-                                               hearth::Hide::create(), DelayTime::create(2.0f))));
-
-    title = stretchedSprite("mainscreen_title.png", 376, 1200);
-    addChild(title, 2);
+    blinkForever(girl_bubble, 0.5f, 2.0f);
     title->runAction(bounceIn(1.0f, 376, 598));
-
-    play_button = uniformSprite("mainscreen_Play.png", 512, -1350);
-    addChild(play_button, 2);
     play_button->runAction(bounceIn(1.5f, 512, 250));
-
-    sound_button = uniformSprite("mainscreen_Sound.png", -400, 720);
-    addChild(sound_button, 2);
     sound_button->runAction(bounceIn(2.0f, -32, 720));
-
-    more_button = uniformSprite("mainscreen_More.png", -400, 620);
-    addChild(more_button, 2);
     more_button->runAction(bounceIn(2.5f, -32, 620));
 
     shine = hearth::ParticleSystem::createWithFile("bgshine.plist");
@@ -182,12 +156,9 @@ void Main_Scrren::first_effect() {
         Sequence::create(DelayTime::create(2.0f), pulse(), DelayTime::create(2.0f))));
 }
 
-void Main_Scrren::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event*) {
-    const std::optional<hearth::Vec2> point = lastTouchInLayer(touches);
-    if (!point || guardRunning())
-        return;
-    auto hit = [this, &point](const hearth::Sprite* sprite) {
-        return sprite->getBoundingBox().containsPoint(*point) && !touch_busy;
+void Main_Scrren::touchBegan(hearth::Vec2 point) {
+    auto hit = [this, point](const hearth::Sprite* sprite) {
+        return sprite->getBoundingBox().containsPoint(point) && !touch_busy;
     };
 
     if (hit(sound_button)) {
@@ -230,10 +201,6 @@ void Main_Scrren::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hea
         pressBounce(title);
     }
 }
-
-void Main_Scrren::onTouchesMoved(const std::vector<hearth::Touch*>&, hearth::Event*) {}
-
-void Main_Scrren::onTouchesEnded(const std::vector<hearth::Touch*>&, hearth::Event*) {}
 
 void Main_Scrren::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
     if (key != hearth::KeyCode::Back)

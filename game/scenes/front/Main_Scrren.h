@@ -17,9 +17,6 @@ public:
     ~Main_Scrren() override;
 
     bool init() override;
-    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesMoved(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
-    void onTouchesEnded(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
     /// Back key: the host's exit dialog; the scene stays.
     void onKeyReleased(hearth::KeyCode key, hearth::Event* event) override;
 
@@ -51,6 +48,7 @@ public:
     bool touch_busy = false;
 
 private:
+    void touchBegan(hearth::Vec2 point) override;
     /// The tap bounce of a button: to 0.9 and back in 0.2 s each way.
     static void pressBounce(hearth::Sprite* button);
 };

@@ -223,7 +223,7 @@ void Phase_2::create_pizza_ball() {
     const float travel = right ? 4.0f : 7.5f;
 
     Sprite* ball = addSprite(this, "Phase_2_pizza_ball.png", designPoint(startX, 397), 0.0f, 0);
-    balls[ball_count] = ball;
+    balls[static_cast<std::size_t>(ball_count)] = ball;
     ball->stopAllActions();
     ball->runAction(
         Sequence::create(hearth::Spawn::create(ScaleTo::create(0.3f, 1.0f),

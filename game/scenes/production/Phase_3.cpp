@@ -78,7 +78,7 @@ void Phase_3::phase_3_unschedules() {
 }
 
 void Phase_3::create_pizza_ball() {
-    const int n = ++ball_index;
+    const auto n = static_cast<std::size_t>(++ball_index);
     const float s = uniformScale();
     balls[n] = addSprite(this, "Phase_3_dough_ball.png", designPoint(-300, 161), s, 0);
     plates[n] = addSprite(this, "Phase_3_dough_plate.png", designPoint(510, 158), s, 0);
@@ -101,7 +101,7 @@ void Phase_3::touchBegan(Vec2 point) {
 }
 
 void Phase_3::first_pull() {
-    const int n = ball_index;
+    const auto n = static_cast<std::size_t>(ball_index);
     scheduleUpdate();
     help_phase_3->hide_hint();
     hint(502, 400, 502, 360, 1.0f);
@@ -122,7 +122,7 @@ void Phase_3::first_pull() {
 }
 
 void Phase_3::second_pull() {
-    const int n = ball_index;
+    const auto n = static_cast<std::size_t>(ball_index);
     scheduleUpdate();
     help_phase_3->parti_main(press_body->getPosition(), 0.2f);
     help_phase_3->hide_hint();

@@ -90,7 +90,7 @@ bool Phase_5::init() {
     addKeyboardListener();
     squeeze({{roller_back, 1.2f}});
     scheduleUpdate();
-    scheduleOnce([this](float) { phase_5_unschedules(); }, 3.5f, "phase_5_unschedules");
+    beltStopsAfter(3.5f);
     startUpGuard(bg, 3.5f);
     return true;
 }
@@ -133,8 +133,8 @@ void Phase_5::chilli_lever() {
     plate->stopAllActions();
     plate->runAction(
         Sequence::create(DelayTime::create(2.75f), MoveTo::create(1.5f, designPoint(742, 156))));
-    scheduleOnce([this](float) { phase_5_schedules(); }, 2.75f, "phase_5_schedules");
-    scheduleOnce([this](float) { phase_5_unschedules(); }, 4.5f, "phase_5_unschedules");
+    beltStartsAfter(2.75f);
+    beltStopsAfter(4.5f);
     touchLock(4.5f);
 }
 
@@ -150,14 +150,14 @@ void Phase_5::mayo_lever() {
     plate->stopAllActions();
     plate->runAction(
         Sequence::create(DelayTime::create(2.75f), MoveTo::create(1.5f, designPoint(1300, 156))));
-    scheduleOnce([this](float) { phase_5_schedules(); }, 2.75f, "phase_5_schedules");
+    beltStartsAfter(2.75f);
 
     if (pizza_count == 4) {
         finale(3.0f, 2.0f);
         // The belt keeps running from here on.
         touchLock(3.0f);
     } else {
-        scheduleOnce([this](float) { phase_5_unschedules(); }, 6.0f, "phase_5_unschedules");
+        beltStopsAfter(6.0f);
         hint(360, 520, 360, 480, 6.0f);  // back at the chilli lever
         scheduleOnce([this](float) { create_pizza(); }, 2.75f, "create_pizza");
         touchLock(6.0f);

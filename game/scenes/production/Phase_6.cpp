@@ -106,7 +106,7 @@ bool Phase_6::init() {
     addKeyboardListener();
     squeeze({{roller_back, 1.2f}});
     scheduleUpdate();
-    scheduleOnce([this](float) { phase_5_unschedules(); }, 3.5f, "phase_5_unschedules");
+    beltStopsAfter(3.5f);
     startUpGuard(bg, 3.5f);
     adCheck();
     return true;
@@ -149,11 +149,15 @@ void Phase_6::drop_pair(Sprite* dropper, int firstPart, Vec2 home) {
     landsSecond->runAction(Sequence::create(DelayTime::create(3.0f), hearth::Show::create()));
 }
 
-void Phase_6::touchBegan(Vec2 point) {
+void Phase_6::onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) {
     if (isReviewRunning)
         return;
-    touch_point = point;
+    if (const std::optional<Vec2> point = lastTouchInLayer(touches))
+        touch_point = *point;
+    SceneFrame::onTouchesBegan(touches, event);
+}
 
+void Phase_6::touchBegan(Vec2) {  // touch_point holds it
     if (button_left->getBoundingBox().containsPoint(touch_point)) {
         left_button();
     } else if (button_right->getBoundingBox().containsPoint(touch_point)) {
@@ -171,8 +175,8 @@ void Phase_6::left_button() {
     Sprite* plate = plates[pizza_count];
     help_phase_6->parti_main(plate->getPosition(), 3.0f);
     touchLock(5.0f);
-    scheduleOnce([this](float) { phase_5_schedules(); }, 3.5f, "phase_5_schedules");
-    scheduleOnce([this](float) { phase_5_unschedules(); }, 5.0f, "phase_5_unschedules");
+    beltStartsAfter(3.5f);
+    beltStopsAfter(5.0f);
     hint(912, 470, 912, 430, 5.0f);  // at the right button
     plate->stopAllActions();
     plate->runAction(
@@ -189,7 +193,7 @@ void Phase_6::right_button() {
     plate->stopAllActions();
     plate->runAction(
         Sequence::create(DelayTime::create(3.5f), MoveTo::create(1.5f, designPoint(1300, 156))));
-    scheduleOnce([this](float) { phase_5_schedules(); }, 3.5f, "phase_5_schedules");
+    beltStartsAfter(3.5f);
     touch_listener->setEnabled(false);
 
     if (pizza_count == 4) {
@@ -198,7 +202,7 @@ void Phase_6::right_button() {
         finale(5.0f, 4.0f);
     } else {
         touchLock(7.75f);
-        scheduleOnce([this](float) { phase_5_unschedules(); }, 7.75f, "phase_5_unschedules");
+        beltStopsAfter(7.75f);
         hint(375, 470, 375, 430, 7.75f);  // back at the left button
         scheduleOnce([this](float) { create_pizza(); }, 4.0f, "create_pizza");
     }

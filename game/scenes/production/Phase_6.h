@@ -17,6 +17,9 @@ public:
     static hearth::Scene* createScene();
 
     bool init() override;
+    /// While no rate popup is open, keeps the touch point even during the start-up guard, then
+    /// the frame's entry.
+    void onTouchesBegan(const std::vector<hearth::Touch*>& touches, hearth::Event* event) override;
 
     /// The next base rides in from the left to stop under the left dispenser.
     void create_pizza();

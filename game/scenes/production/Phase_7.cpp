@@ -77,7 +77,7 @@ bool Phase_7::init() {
     addKeyboardListener();
     squeeze({{roller_back, 1.2f}, {bg, 1.2f}});
     scheduleUpdate();
-    scheduleOnce([this](float) { phase_5_unschedules(); }, 4.5f, "phase_5_unschedules");
+    beltStopsAfter(4.5f);
     startUpGuard(bg, 4.5f);  // the first pizza is in the oven by then
     return true;
 }
@@ -142,6 +142,6 @@ void Phase_7::bake() {
         touchLock(11.5f);
         scheduleOnce([this](float) { create_pizza(); }, 6.5f, "create_pizza");
     }
-    scheduleOnce([this](float) { phase_5_schedules(); }, 3.0f, "phase_5_schedules");
-    scheduleOnce([this](float) { phase_5_unschedules(); }, 11.5f, "phase_5_unschedules");
+    beltStartsAfter(3.0f);
+    beltStopsAfter(11.5f);
 }

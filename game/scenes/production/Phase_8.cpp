@@ -56,7 +56,7 @@ bool Phase_8::init() {
     addKeyboardListener();
     squeeze({{bg, 1.2f}, {roller_back, 1.2f}});
     scheduleUpdate();
-    scheduleOnce([this](float) { phase_5_unschedules(); }, 4.5f, "phase_5_unschedules");
+    beltStopsAfter(4.5f);
     startUpGuard(bg, 4.5f);  // the first box is in front of the player by then
     return true;
 }
@@ -104,7 +104,7 @@ void Phase_8::close_box() {
     } else {
         touchLock(7.5f);
         boxHint(7.5f);
-        scheduleOnce([this](float) { phase_5_unschedules(); }, 7.5f, "phase_5_unschedules");
+        beltStopsAfter(7.5f);
         scheduleOnce([this](float) { create_pizza(); }, 3.0f, "create_pizza");
     }
 }

@@ -12,6 +12,7 @@
 #include "game/frame/ConveyorScene.h"
 #include "game/frame/SceneFrame.h"
 #include "game/frame/helper_class.h"
+#include "hearth/base/RefPtr.h"
 #include "hearth/director/TransitionScene.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/input/KeyCode.h"
@@ -41,6 +42,7 @@ protected:
         h.run(T::createScene());
         h.step();
         scene = h.layer<T>();
+        held_ = scene;
     }
     ~OpenedSceneTest() override { resetGlobalsForTests(); }
 
@@ -48,6 +50,12 @@ protected:
 
     hearth::testing::Harness h{sceneAssets()};
     T* scene = nullptr;
+
+private:
+    // Keeps the scene alive after the director lets it go, so that a check failed on a scene
+    // already replaced fails its test instead of crashing the binary on a released layer.
+    // Declared after the harness: released before the harness takes the engine down.
+    hearth::RefPtr<T> held_;
 };
 
 /// The reward burst's cheer is one of these; the praise after it one of the voice clips.

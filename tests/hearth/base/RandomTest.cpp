@@ -32,14 +32,14 @@ TEST(Random, UnitFloatsStayInRangeAndSpreadEvenly) {
         const float u = randomUnit();
         ASSERT_GE(u, 0.0f);
         ASSERT_LT(u, 1.0f);
-        ++unit[static_cast<int>(u * kBuckets)];
+        ++unit[static_cast<std::size_t>(u * kBuckets)];
         const float s = randomMinus1To1();
         ASSERT_GE(s, -1.0f);
         ASSERT_LT(s, 1.0f);
-        ++signedUnit[static_cast<int>((s + 1.0f) / 2.0f * kBuckets)];
+        ++signedUnit[static_cast<std::size_t>((s + 1.0f) / 2.0f * kBuckets)];
     }
     constexpr double kPerBucket = static_cast<double>(kDraws) / kBuckets;
-    for (int b = 0; b < kBuckets; ++b) {
+    for (std::size_t b = 0; b < kBuckets; ++b) {
         EXPECT_NEAR(unit[b], kPerBucket, kPerBucket / 20) << b;
         EXPECT_NEAR(signedUnit[b], kPerBucket, kPerBucket / 20) << b;
     }
@@ -52,7 +52,7 @@ TEST(Random, ModuloDrawsCoverEveryResidue) {
     std::array<int, 6> seen{};
     for (int i = 0; i < 6000; ++i)
         ++seen[random32() % 6];
-    for (int r = 0; r < 6; ++r)
+    for (std::size_t r = 0; r < 6; ++r)
         EXPECT_NEAR(seen[r], 1000, 150) << r;
     Random::seedFromOs();
 }

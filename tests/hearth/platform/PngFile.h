@@ -17,7 +17,9 @@ struct PngPixels {
         int r, g, b, a;
     };
     Pixel at(int x, int y) const {
-        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        const std::size_t pixel = row + static_cast<std::size_t>(x);
+        const std::uint8_t* p = &rgba[pixel * 4];
         return {p[0], p[1], p[2], p[3]};
     }
 };

@@ -253,7 +253,7 @@ TEST(Runner, DataDirectoryIsTheGivenOneOrAPrivateOneUnderHome) {
     const auto run = [&](const std::map<std::string, std::string>& env,
                          std::vector<std::string> args = {}) {
         args.insert(args.begin(), {"--headless", "--until", "0.1"});
-        return runProcess(HEARTH_DEMO_EXE, args, env, demo.path(""), demo.path("stderr.txt"));
+        return runProcess(demo, HEARTH_DEMO_EXE, args, env);
     };
     // No home and no --data: no shared fallback, a clear message.
     for (const auto& env : {std::map<std::string, std::string>{{"HOME", "<unset>"}},

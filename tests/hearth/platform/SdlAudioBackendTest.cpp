@@ -82,7 +82,7 @@ TEST_F(SdlAudioBackendTest, EffectsStopByIdAndFollowTheEffectsVolume) {
 }
 
 TEST_F(SdlAudioBackendTest, MissingOrBrokenFilesAreSilentAndWarnOnce) {
-    for (int i = 0; i < 3; ++i) {
+    for (unsigned i = 0; i < 3; ++i) {
         audio.playEffect(kData + "no_such_sound.mp3", 1 + i, false, 1, 0, 1, 1);
         audio.playEffect(kData + "demo_broken.mp3", 10 + i, false, 1, 0, 1, 1);
         audio.playMusic(kData + "no_such_music.mp3", true);

@@ -270,7 +270,7 @@ TEST(Scheduler, FunctionsFromOtherThreadsRunOnTheNextDrain) {
     ASSERT_EQ(ran.size(), 400u);
     std::vector<int> next(4, 0);
     for (const auto& [t, i] : ran) {
-        EXPECT_EQ(i, next[t]++) << "thread " << t << " out of order";
+        EXPECT_EQ(i, next[static_cast<std::size_t>(t)]++) << "thread " << t << " out of order";
     }
     ran.clear();
     int queuedWhileRunning = 0;

@@ -35,34 +35,34 @@ struct Garment {
 };
 
 const Garment kGarments[] = {
-    {1,
-     &Dressup::cap_items,
-     &Dressup::chosen_cap,
-     &Dressup::picked_cap,
-     &Dressup::worn_cap,
-     {531, 718},
-     "Dressup_main_cap_%d.png"},
-    {2,
-     &Dressup::pant_items,
-     &Dressup::chosen_pant,
-     &Dressup::picked_pant,
-     &Dressup::worn_pant,
-     {513, 289},
-     "Dressup_main_pant_%d.png"},
-    {3,
-     &Dressup::shirt_items,
-     &Dressup::chosen_shirt,
-     &Dressup::picked_shirt,
-     &Dressup::worn_shirt,
-     {529, 511},
-     "Dressup_main_shirt_%d.png"},
-    {4,
-     &Dressup::shoes_items,
-     &Dressup::chosen_shoes,
-     &Dressup::picked_shoes,
-     &Dressup::worn_shoes,
-     {562, 79},
-     "Dressup_main_shoes_%d.png"},
+    {.category = 1,
+     .items = &Dressup::cap_items,
+     .chosen = &Dressup::chosen_cap,
+     .picked = &Dressup::picked_cap,
+     .worn = &Dressup::worn_cap,
+     .wornAt = {531, 718},
+     .pattern = "Dressup_main_cap_%d.png"},
+    {.category = 2,
+     .items = &Dressup::pant_items,
+     .chosen = &Dressup::chosen_pant,
+     .picked = &Dressup::picked_pant,
+     .worn = &Dressup::worn_pant,
+     .wornAt = {513, 289},
+     .pattern = "Dressup_main_pant_%d.png"},
+    {.category = 3,
+     .items = &Dressup::shirt_items,
+     .chosen = &Dressup::chosen_shirt,
+     .picked = &Dressup::picked_shirt,
+     .worn = &Dressup::worn_shirt,
+     .wornAt = {529, 511},
+     .pattern = "Dressup_main_shirt_%d.png"},
+    {.category = 4,
+     .items = &Dressup::shoes_items,
+     .chosen = &Dressup::chosen_shoes,
+     .picked = &Dressup::picked_shoes,
+     .worn = &Dressup::worn_shoes,
+     .wornAt = {562, 79},
+     .pattern = "Dressup_main_shoes_%d.png"},
 };
 
 std::string picture(const Garment& g, int n) {
@@ -87,12 +87,14 @@ protected:
     /// Panels in and the caps grown.
     void settle() { h.advance(1.3); }
 
-    Sprite* item(const Garment& g, int n) const { return (scene->*g.items)[n - 1]; }
+    Sprite* item(const Garment& g, int n) const {
+        return (scene->*g.items)[static_cast<std::size_t>(n - 1)];
+    }
     void tapNode(const hearth::Node* node) { h.tap(h.centreOf(node)); }
 
     /// Shows the garment's category and waits until its items have grown.
     void showCategory(const Garment& g) {
-        tapNode(scene->category_buttons[g.category - 1]);
+        tapNode(scene->category_buttons[static_cast<std::size_t>(g.category - 1)]);
         h.advance(1.4);
     }
     /// Chooses item n of the garment (switching to its category if need be) and waits until
@@ -155,7 +157,7 @@ TEST_F(DressupTest, EachCategoryIsShownThenItsItemFliesOnAndTheFourthBringsTheRe
         const int n = g.category + 1;  // a different item in each row
         if (g.category != 1) {         // caps are offered from the start
             const double at = h.time();
-            tapNode(scene->category_buttons[g.category - 1]);
+            tapNode(scene->category_buttons[static_cast<std::size_t>(g.category - 1)]);
             EXPECT_EQ(scene->category, g.category);
             EXPECT_EQ(h.effectsPlayed(at), std::vector<std::string>{"tap button.mp3"});
             h.advance(at + 0.6 - h.time());
@@ -343,20 +345,6 @@ TEST_F(DressupTest, OnlyANewCapRepeatsTheReward) {
     EXPECT_NE(help_dressup->full_particle, first);
     EXPECT_EQ(scene->picked_cap, 2);
     EXPECT_TRUE(scene->next_button->isVisible());
-}
-
-TEST_F(DressupTest, NextButtonSoundsLocksAndSlidesToTheTitleScreen) {
-    settle();
-    dressFully();
-    h.advance(1.0);
-    expectNextButtonLeadsTo(h, *scene, "Dressup", "Main_Scrren");
-    expectSlideEndsIn(h, "Main_Scrren");
-}
-
-TEST_F(DressupTest, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Dressup", "LevelScreen");
-    expectSlideEndsIn(h, "LevelScreen");
 }
 
 TEST_F(DressupTest, WholeSceneForAMinuteLogsNoWarning) {

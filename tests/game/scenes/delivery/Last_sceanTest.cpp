@@ -46,21 +46,23 @@ struct Turn {
     Hint hint;
 };
 
+// clang-format off
 const Turn kTurns[] = {
-    {1, "Last_scean_Main_Girl_1.png", 1200, {}, 0, {1412, 477, 427, 7.0f}},
-    {2, "MS_bike_girl.png", 0, {1520, 368}, 0, {1531, 658, 628, 0.0f}},
-    {3, "Last_scean_Main_Girl_2.png", 0, {}, 1, {1531, 658, 628, 0.5f}},
-    {4, "Last_scean_Main_Girl_1.png", 900, {}, 0, {}},
-    {5, "MS_bike_girl.png", 0, {2608, 364}, 0, {}},
-    {6, "Last_scean_Main_Girl_2.png", 0, {}, 2, {}},
-    {7, "Last_scean_Main_Girl_1.png", 1100, {}, 0, {}},
-    {8, "MS_bike_girl.png", 0, {3724, 373}, 0, {}},
-    {9, "Last_scean_Main_Girl_2.png", 0, {}, 3, {}},
-    {10, "Last_scean_Main_Girl_1.png", 1100, {}, 0, {}},
-    {11, "MS_bike_girl.png", 0, {4809, 374}, 0, {}},
-    {12, "Last_scean_Main_Girl_2.png", 0, {}, 4, {}},
-    {13, "Last_scean_Main_Girl_1.png", 750, {}, 0, {}},
+    {.step = 1, .touched = "Last_scean_Main_Girl_1.png", .ride = 1200, .stop = {}, .customer = 0, .hint = {1412, 477, 427, 7.0f}},
+    {.step = 2, .touched = "MS_bike_girl.png", .ride = 0, .stop = {1520, 368}, .customer = 0, .hint = {1531, 658, 628, 0.0f}},
+    {.step = 3, .touched = "Last_scean_Main_Girl_2.png", .ride = 0, .stop = {}, .customer = 1, .hint = {1531, 658, 628, 0.5f}},
+    {.step = 4, .touched = "Last_scean_Main_Girl_1.png", .ride = 900, .stop = {}, .customer = 0, .hint = {}},
+    {.step = 5, .touched = "MS_bike_girl.png", .ride = 0, .stop = {2608, 364}, .customer = 0, .hint = {}},
+    {.step = 6, .touched = "Last_scean_Main_Girl_2.png", .ride = 0, .stop = {}, .customer = 2, .hint = {}},
+    {.step = 7, .touched = "Last_scean_Main_Girl_1.png", .ride = 1100, .stop = {}, .customer = 0, .hint = {}},
+    {.step = 8, .touched = "MS_bike_girl.png", .ride = 0, .stop = {3724, 373}, .customer = 0, .hint = {}},
+    {.step = 9, .touched = "Last_scean_Main_Girl_2.png", .ride = 0, .stop = {}, .customer = 3, .hint = {}},
+    {.step = 10, .touched = "Last_scean_Main_Girl_1.png", .ride = 1100, .stop = {}, .customer = 0, .hint = {}},
+    {.step = 11, .touched = "MS_bike_girl.png", .ride = 0, .stop = {4809, 374}, .customer = 0, .hint = {}},
+    {.step = 12, .touched = "Last_scean_Main_Girl_2.png", .ride = 0, .stop = {}, .customer = 4, .hint = {}},
+    {.step = 13, .touched = "Last_scean_Main_Girl_1.png", .ride = 750, .stop = {}, .customer = 0, .hint = {}},
 };
+// clang-format on
 
 std::string customerImage(int n, const char* form) {
     char file[40];
@@ -335,14 +337,6 @@ TEST_F(Last_sceanTest, OnlyTheLastTouchOfSeveralCounts) {
     h.pressMany({0, 1}, {kNowhere, girl});
     h.step();
     EXPECT_EQ(scene->step, 2);
-}
-
-TEST_F(Last_sceanTest, NextButtonSoundsLocksAndSlidesToTheScooterWash) {
-    playThrough(13);
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Last_scean", "Scooter_wash");
-    expectSlideEndsIn(h, "Scooter_wash");
 }
 
 TEST_F(Last_sceanTest, BackKeySlidesToThePizzaSelectionEvenMidRide) {

@@ -232,12 +232,6 @@ TEST_F(Order_sceanTest, OnlyTheLastOfSeveralTouchesCounts) {
     EXPECT_TRUE(ordered());
 }
 
-TEST_F(Order_sceanTest, BackKeySlidesToTheTitleScreen) {
-    h.advance(1.1);  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Order_scean", "Main_Scrren");
-    expectSlideEndsIn(h, "Main_Scrren");
-}
-
 TEST_F(Order_sceanTest, WholeSceneForAMinuteLogsNoWarning) {
     settle();
     tapAt(kOrder);

@@ -451,18 +451,6 @@ TEST_F(Scooter_washTest, TouchesOutOfTurnDoNothing) {
     EXPECT_EQ(scene->flat_tyre->getImageFile(), "Scooter_main_tyre_main.png");
 }
 
-TEST_F(Scooter_washTest, NextButtonSlidesToTheDressUp) {
-    pumpUp();
-    soapAll();
-    carry(3, rinsePath());
-    letGo({500, 500});
-    h.advance(0.6);
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Scooter_wash", "Dressup");
-    expectSlideEndsIn(h, "Dressup");
-}
-
 TEST_F(Scooter_washTest, BackKeySlidesToThePizzaSelectionInEveryJob) {
     struct Case {
         const char* when;

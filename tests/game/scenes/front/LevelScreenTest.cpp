@@ -51,7 +51,7 @@ TEST_F(LevelScreenTest, ConveyorBringsEverythingOntoTheSqueezedScreen) {
     LevelScreen* scene = open();
     advanceTo(5.0);
     const hearth::Vec2 rest[] = {{260, 522}, {830, 522}, {260, 188}, {830, 188}};
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(scene->pizzas[i]->getPosition(), rest[i]);
         const hearth::Rect seen = seenBox(scene->pizzas[i]);
@@ -87,7 +87,7 @@ TEST_P(LevelScreenChoice, StoresTheChoiceAndSlidesToPhaseOneHalfASecondLater) {
     const int chosen = GetParam();
     LevelScreen* scene = openAndWaitOutTheGuard();
     which_pizza = 3;  // an earlier visit's choice is overwritten
-    hearth::Sprite* pizza = scene->pizzas[chosen - 1];
+    hearth::Sprite* pizza = scene->pizzas[static_cast<std::size_t>(chosen - 1)];
 
     tapNode(pizza);
     EXPECT_EQ(which_pizza, chosen);
@@ -96,7 +96,7 @@ TEST_P(LevelScreenChoice, StoresTheChoiceAndSlidesToPhaseOneHalfASecondLater) {
     EXPECT_EQ(help_level->burst_particle->getPosition(), pizza->getPosition());
 
     // Touches are locked until the scene leaves: a second choice is lost.
-    tapNode(scene->pizzas[chosen % 4]);
+    tapNode(scene->pizzas[static_cast<std::size_t>(chosen % 4)]);
     tapNode(scene->home_button);
     EXPECT_EQ(which_pizza, chosen);
 

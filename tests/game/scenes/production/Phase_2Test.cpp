@@ -47,46 +47,46 @@ struct Machine {
 };
 
 const Machine kMachines[] = {
-    {"left",
-     1,
-     {63.5f, 617.5f},
-     {100, 208},
-     {300, 300},
-     {172, 675},
-     {49, 669},
-     254,
-     {207, 586},
-     {375, 470},
-     &Phase_2::pour_left,
-     &Phase_2::hopper_left,
-     &Phase_2::button_left,
-     10.0f,
-     10.5f,
-     2.0,
-     195,
-     7.5f,
-     {201, 438},
-     10.0f},
-    {"right",
-     3,
-     {619.5f, 620.5f},
-     {900, 208},
-     {900, 400},
-     {694, 675},
-     {519, 643},
-     253,
-     {695, 419},
-     {912, 470},
-     &Phase_2::pour_right,
-     &Phase_2::hopper_right,
-     &Phase_2::button_right,
-     8.0f,
-     8.5f,
-     1.5,
-     700,
-     4.0f,
-     {693, 418},
-     8.0f},
+    {.name = "left",
+     .pourStep = 1,
+     .hopper = {63.5f, 617.5f},
+     .bowlHome = {100, 208},
+     .short_ = {300, 300},
+     .carriedHint = {172, 675},
+     .tipped = {49, 669},
+     .mark = 254,
+     .pourReward = {207, 586},
+     .buttonHint = {375, 470},
+     .pour = &Phase_2::pour_left,
+     .hopperLevel = &Phase_2::hopper_left,
+     .button = &Phase_2::button_left,
+     .working = 10.0f,
+     .lock = 10.5f,
+     .ballEvery = 2.0,
+     .ballX = 195,
+     .travel = 7.5f,
+     .buttonReward = {201, 438},
+     .buttonRewardAfter = 10.0f},
+    {.name = "right",
+     .pourStep = 3,
+     .hopper = {619.5f, 620.5f},
+     .bowlHome = {900, 208},
+     .short_ = {900, 400},
+     .carriedHint = {694, 675},
+     .tipped = {519, 643},
+     .mark = 253,
+     .pourReward = {695, 419},
+     .buttonHint = {912, 470},
+     .pour = &Phase_2::pour_right,
+     .hopperLevel = &Phase_2::hopper_right,
+     .button = &Phase_2::button_right,
+     .working = 8.0f,
+     .lock = 8.5f,
+     .ballEvery = 1.5,
+     .ballX = 700,
+     .travel = 4.0f,
+     .buttonReward = {693, 418},
+     .buttonRewardAfter = 8.0f},
 };
 
 class Phase_2Test : public OpenedSceneTest<Phase_2> {
@@ -340,7 +340,7 @@ TEST_F(Phase_2Test, EachMachineDropsFiveBallsOnItsBeatThatRideOffTheBelt) {
             h.step();
             if (scene->ball_count != before) {
                 made.push_back(h.time() - pressed);
-                const Sprite* ball = scene->balls[before];
+                const Sprite* ball = scene->balls[static_cast<std::size_t>(before)];
                 ASSERT_NE(ball, nullptr);
                 EXPECT_EQ(ball->getImageFile(), "Phase_2_pizza_ball.png");
                 EXPECT_NEAR(ball->getPositionX(), m.ballX, 0.01);
@@ -351,7 +351,7 @@ TEST_F(Phase_2Test, EachMachineDropsFiveBallsOnItsBeatThatRideOffTheBelt) {
             }
             if (firstMade < 0)
                 continue;
-            const Sprite* ball = scene->balls[first];
+            const Sprite* ball = scene->balls[static_cast<std::size_t>(first)];
             const double since = h.time() - firstMade;
             const auto when = [&](double t) { return std::abs(since - t) < Harness::kFrame / 2; };
             if (when(0.3)) {
@@ -368,12 +368,13 @@ TEST_F(Phase_2Test, EachMachineDropsFiveBallsOnItsBeatThatRideOffTheBelt) {
             }
         }
         ASSERT_EQ(made.size(), 5u);
-        for (int i = 0; i < 5; ++i)
-            EXPECT_NEAR(made[i], 0.5 + i * m.ballEvery, Harness::kFrame / 2) << i;
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_NEAR(made[i], 0.5 + static_cast<double>(i) * m.ballEvery, Harness::kFrame / 2)
+                << i;
         EXPECT_EQ(scene->ball_count, first + 5);
     }
     EXPECT_EQ(scene->ball_count, 11);
-    for (int i = 1; i <= 10; ++i)
+    for (std::size_t i = 1; i <= 10; ++i)
         EXPECT_EQ(scene->balls[i]->getParent(), scene) << "balls are kept: " << i;
 }
 
@@ -499,18 +500,6 @@ TEST_F(Phase_2Test, TouchesOutOfTurnDuringTheGuardOrALockDoNothing) {
     EXPECT_EQ(scene->step, 4);
     EXPECT_TRUE(h.effectsPlayed(locked).empty());
     EXPECT_EQ(scene->button_right->getImageFile(), "Phase_2_machine_button_down.png");
-}
-
-TEST_F(Phase_2Test, NextButtonSoundsLocksAndSlidesToTheDoughPress) {
-    playBothMachines();
-    expectNextButtonLeadsTo(h, *scene, "Phase_2", "Phase_3");
-    expectSlideEndsIn(h, "Phase_3");
-}
-
-TEST_F(Phase_2Test, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Phase_2", "LevelScreen");
-    expectSlideEndsIn(h, "LevelScreen");
 }
 
 TEST_F(Phase_2Test, WholeSceneForAMinuteLogsNoWarning) {

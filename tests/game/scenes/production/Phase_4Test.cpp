@@ -231,7 +231,9 @@ TEST_F(Phase_4Test, TheHighestPlateUnderTheFingerIsTakenAndEveryHitSounds) {
         EXPECT_EQ(scene->drag_plate, c.y < 387 ? 3 : 4);
         h.move(onScreen({882, c.y - 1}));
         h.step();
-        EXPECT_EQ(h.effectsPlayed(since), std::vector<std::string>(c.platesHit, "tap button.mp3"));
+        EXPECT_EQ(
+            h.effectsPlayed(since),
+            std::vector<std::string>(static_cast<std::size_t>(c.platesHit), "tap button.mp3"));
         h.release(onScreen({882, c.y}));
         h.step();
         EXPECT_EQ(scene->drag_plate, 0);
@@ -310,23 +312,6 @@ TEST_F(Phase_4Test, TouchesDuringTheGuardOrALockOrOnTheHiddenButtonDoNothing) {
     EXPECT_TRUE(h.effectsPlayed(since).empty());
     EXPECT_TRUE(listening());
     EXPECT_EQ(h.sceneName(), "Phase_4");
-}
-
-TEST_F(Phase_4Test, NextButtonSoundsLocksAndSlidesToTheSauces) {
-    settle();
-    for (int n = 1; n <= 4; ++n)
-        plateOne();
-    ASSERT_TRUE(scene->next_button->isVisible());
-    h.step();  // past the celebration's cheer
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_4", "Phase_5");
-    expectSlideEndsIn(h, "Phase_5");
-}
-
-TEST_F(Phase_4Test, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Phase_4", "LevelScreen");
-    expectSlideEndsIn(h, "LevelScreen");
 }
 
 TEST_F(Phase_4Test, WholeSceneForAMinuteLogsNoWarning) {

@@ -347,20 +347,6 @@ TEST_F(Phase_5Test, TheBeltStripsLeapfrogOneAtATime) {
     }
 }
 
-TEST_F(Phase_5Test, NextButtonSlidesToTheToppings) {
-    settle();
-    sauceAll();
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_5", "Phase_6");
-    expectSlideEndsIn(h, "Phase_6");
-}
-
-TEST_F(Phase_5Test, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Phase_5", "LevelScreen");
-}
-
 TEST_F(Phase_5Test, WholeSceneForAMinuteLogsNoWarning) {
     settle();
     sauceAll();

@@ -247,7 +247,7 @@ TEST_F(Phase_6Test, FourBasesGetTheirToppingsAndTheLastBringsTheNextButton) {
         const double t0 = playPress(base < 4 ? kRight : kLastRight);
         for (Sprite* p : scene->plate_parts)
             EXPECT_EQ(p->getParent(), base < 4 ? plate() : done);
-        for (int n = 0; n < 4; ++n)
+        for (std::size_t n = 0; n < 4; ++n)
             EXPECT_TRUE(done->getChildren()[n]->isVisible()) << "topping " << n + 1;
         if (base < 4) {
             EXPECT_EQ(plate()->getPosition(), Vec2(184, 154)) << "the next base is in place";
@@ -349,19 +349,6 @@ TEST_F(Phase_6Test, AButtonIsHitAnywhereInItsBox) {
             ASSERT_TRUE(listening());
         }
     }
-}
-
-TEST_F(Phase_6Test, NextButtonLeadsOnAfterTheLastBase) {
-    settle();
-    topAll();
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_6", "Phase_7");
-}
-
-TEST_F(Phase_6Test, BackKeySlidesToThePizzaSelection) {
-    settle();  // the overlay handles the key too by now
-    expectBackKeyLeadsTo(h, "Phase_6", "LevelScreen");
 }
 
 TEST_F(Phase_6Test, WholeSceneForAMinuteLogsNoWarning) {

@@ -324,19 +324,6 @@ TEST_F(Phase_7Test, TheKnobIsTurnedAnywhereInItsBox) {
     }
 }
 
-TEST_F(Phase_7Test, NextButtonLeadsOnAfterTheLastPizza) {
-    settle();
-    bakeAll();
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_7", "Phase_8");
-}
-
-TEST_F(Phase_7Test, BackKeySlidesToThePizzaSelection) {
-    settle();
-    expectBackKeyLeadsTo(h, "Phase_7", "LevelScreen");
-}
-
 TEST_F(Phase_7Test, WholeSceneForAMinuteLogsNoWarning) {
     settle();
     bakeAll();

@@ -164,7 +164,7 @@ TEST_F(Phase_8Test, OpensWithTheFirstBoxRidingIn) {
     EXPECT_EQ(scene->belt_a->getAnchorPoint(), Vec2(1, 0.5f));
     EXPECT_EQ(scene->roller_back->getPosition(), Vec2(516, 71));
     const float wheels[4] = {136, 438, 720, 1011};
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(scene->roller_wheels[i]->getPosition(), Vec2(wheels[i], 48));
     EXPECT_EQ(scene->next_button->getPosition(), Vec2(1015, 699));
     EXPECT_FALSE(scene->next_button->isVisible());
@@ -272,19 +272,6 @@ TEST_F(Phase_8Test, TheBoxIsTappedAnywhereInItsBox) {
             ASSERT_TRUE(listening());
         }
     }
-}
-
-TEST_F(Phase_8Test, NextButtonSlidesToTheOrder) {
-    settle();
-    closeAll();
-    ASSERT_TRUE(scene->next_button->isVisible());
-
-    expectNextButtonLeadsTo(h, *scene, "Phase_8", "Order_scean");
-}
-
-TEST_F(Phase_8Test, BackKeySlidesToThePizzaSelection) {
-    settle();
-    expectBackKeyLeadsTo(h, "Phase_8", "LevelScreen");
 }
 
 TEST_F(Phase_8Test, WholeSceneForAMinuteLogsNoWarning) {
