@@ -1,7 +1,10 @@
 #include "hearth/particles/ParticleConfig.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
+#include "hearth/base/Log.h"
 #include "hearth/particles/PropertyList.h"
 
 namespace hearth {
@@ -9,6 +12,12 @@ namespace {
 
 // GL blend factor values as particle designers store them.
 constexpr float kGlOne = 1.0f;
+
+std::string number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
 
 class Reader {
 public:
@@ -42,7 +51,7 @@ private:
 }  // namespace
 
 bool ParticleConfig::fromPropertyList(const PropertyList& plist, ParticleConfig& out,
-                                      std::string& error) {
+                                      std::string& error, std::string* adjusted) {
     Reader r(plist);
     ParticleConfig c;
     // Range-checked as floats before any conversion: a huge number must not overflow an int.
@@ -100,20 +109,46 @@ bool ParticleConfig::fromPropertyList(const PropertyList& plist, ParticleConfig&
         error = "emitterType must be 0 (gravity) or 1 (radius)";
         return false;
     }
-    if (!(maxParticles >= 1.0f && maxParticles <= 100000.0f)) {
+    if (!(maxParticles >= 1.0f)) {
         error = "maxParticles out of range";
         return false;
     }
-    c.maxParticles = static_cast<int>(maxParticles);
     if (c.lifespan <= 0.0f) {
         error = "particleLifespan must be positive";
         return false;
+    }
+    // Past these an emitter costs whole seconds a frame (a near-zero lifespan re-emits every
+    // particle each frame): kept running, within bounds, rather than refused.
+    std::string changes;
+    const auto note = [&changes](const std::string& what) {
+        changes += (changes.empty() ? "" : ", ") + what;
+    };
+    if (maxParticles > static_cast<float>(kMaxParticles)) {
+        note("maxParticles " + number(maxParticles) + " lowered to " +
+             std::to_string(kMaxParticles));
+    }
+    c.maxParticles = static_cast<int>(std::min(maxParticles, static_cast<float>(kMaxParticles)));
+    if (c.lifespan < kMinLifespan) {
+        note("particleLifespan " + number(c.lifespan) + " s raised to " + number(kMinLifespan) +
+             " s");
+        c.lifespan = kMinLifespan;
+    }
+    if (c.emissionRate() > kMaxEmissionRate) {
+        const float longer = static_cast<float>(c.maxParticles) / kMaxEmissionRate;
+        note("emission rate " + number(c.emissionRate()) + " per second lowered to " +
+             number(kMaxEmissionRate) + " (particleLifespan " + number(longer) + " s)");
+        c.lifespan = longer;
     }
     if (c.duration < 0.0f && c.duration != kForever) {
         error = "duration must be positive or -1";
         return false;
     }
     out = c;
+    if (adjusted) {
+        *adjusted = changes;
+    } else if (!changes.empty()) {
+        logWarning("particle emitter out of bounds: %s", changes.c_str());
+    }
     return true;
 }
 

@@ -22,6 +22,11 @@ struct ParticleConfig {
     enum class Mode { Gravity, Radius };
     static constexpr float kForever = -1.0f;          ///< duration of an endless emitter
     static constexpr float kSameSizeAsStart = -1.0f;  ///< finish size that keeps the start size
+    /// Bounds on what a file may ask for; the game's own emitters stay far inside them.
+    static constexpr int kMaxParticles = 2000;
+    static constexpr float kMinLifespan = 0.05f;        ///< seconds
+    static constexpr float kMaxLifespan = 600.0f;       ///< seconds
+    static constexpr float kMaxEmissionRate = 1000.0f;  ///< particles per second
 
     int maxParticles = 0;
     float duration = kForever;
@@ -59,8 +64,10 @@ struct ParticleConfig {
 
     /// Reads an emitter; false with the reason in `error` when a needed number is missing
     /// or out of range. sourcePositionx/y are ignored: the node's position places the emitter.
-    static bool fromPropertyList(const PropertyList& plist, ParticleConfig& out,
-                                 std::string& error);
+    /// A particle count, lifespan or emission rate past the bounds above is brought within
+    /// them, and `adjusted` (when given) says what was changed; empty when nothing was.
+    static bool fromPropertyList(const PropertyList& plist, ParticleConfig& out, std::string& error,
+                                 std::string* adjusted = nullptr);
 };
 
 }  // namespace hearth

@@ -23,7 +23,7 @@ std::size_t gParses = 0;
 }  // namespace
 
 bool ParticleFileCache::lookup(const std::string& path, const std::string& xml, ParticleConfig& out,
-                               std::string& error) {
+                               std::string& error, std::string* adjusted) {
     auto& cache = entries();
     if (const auto it = cache.find(path); it != cache.end() && it->second.xml == xml) {
         out = it->second.config;
@@ -32,7 +32,8 @@ bool ParticleFileCache::lookup(const std::string& path, const std::string& xml, 
     ++gParses;
     PropertyList plist;
     ParticleConfig config;
-    if (!plist.parse(xml, error) || !ParticleConfig::fromPropertyList(plist, config, error)) {
+    if (!plist.parse(xml, error) ||
+        !ParticleConfig::fromPropertyList(plist, config, error, adjusted)) {
         cache.erase(path);
         return false;
     }

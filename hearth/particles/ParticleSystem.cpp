@@ -64,11 +64,13 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         return true;
     }
     ParticleConfig config;
-    std::string error;
-    if (!ParticleFileCache::lookup(path, xml, config, error)) {
+    std::string error, adjusted;
+    if (!ParticleFileCache::lookup(path, xml, config, error, &adjusted)) {
         logWarning("particle file \"%s\" is unusable: %s", plistFile.c_str(), error.c_str());
         return true;
     }
+    if (!adjusted.empty())
+        logWarning("particle file \"%s\" asks too much: %s", plistFile.c_str(), adjusted.c_str());
     config_ = config;
     findTexture(path);
     usable_ = true;

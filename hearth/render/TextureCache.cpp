@@ -55,6 +55,13 @@ const Texture2D* TextureCache::addImage(const std::string& file) {
         }
         return nullptr;
     }
+    if (width > kMaxImageSide || height > kMaxImageSide) {
+        if (warned_.insert(file).second) {
+            logWarning("image is larger than %d x %d (%d x %d), left out: \"%s\"", kMaxImageSide,
+                       kMaxImageSide, width, height, file.c_str());
+        }
+        return nullptr;
+    }
     auto texture = std::make_unique<Texture2D>();
     texture->file = file;
     texture->path = path;

@@ -1,7 +1,8 @@
 /// Looks images up by file name through FileUtils and caches what it learns (size, path).
-/// A missing or unreadable image yields null and one warning per file name. It tells the
-/// renderer's prefetcher of every picture named, so that pixels can be decoded before their
-/// first draw. Process-wide, main thread.
+/// A missing or unreadable image, or one larger than kMaxImageSide on a side (it would take
+/// gigabytes decoded), yields null and one warning per file name. It tells the renderer's
+/// prefetcher of every picture named, so that pixels can be decoded before their first draw.
+/// Process-wide, main thread.
 #pragma once
 
 #include <map>
@@ -24,6 +25,9 @@ public:
 
 class TextureCache {
 public:
+    /// The largest width or height accepted, in pixels.
+    static constexpr int kMaxImageSide = 4096;
+
     static TextureCache* getInstance();
     /// The cache if one exists; never creates one.
     static TextureCache* peekInstance();

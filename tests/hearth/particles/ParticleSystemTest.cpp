@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "hearth/base/FileUtils.h"
@@ -13,6 +14,7 @@
 #include "hearth/render/DrawList.h"
 #include "hearth/render/TextureCache.h"
 #include "hearth/scene/Scene.h"
+#include "tests/hearth/base/FileTestSupport.h"
 
 namespace hearth {
 namespace {
@@ -88,6 +90,50 @@ TEST_F(ParticleSystemTest, UnusableFileGivesAnEmptySystemAndOneWarning) {
         EXPECT_TRUE(drawn(system).quads.empty()) << file;
         ASSERT_EQ(Log::problemCount(), 1) << file;
         EXPECT_NE(Log::entries().back().line.find(file), std::string::npos) << file;
+    }
+}
+
+TEST_F(ParticleSystemTest, AFileAskingForTooMuchRunsWithinBoundsWithAWarning) {
+    std::string burst;
+    ASSERT_TRUE(FileUtils::readFile(
+        std::string(HEARTH_TEST_DATA) + "/particles/gravity_burst.plist", burst));
+    const auto with = [&burst](const std::string& key, const std::string& value) {
+        std::string text = burst;
+        const std::size_t at = text.find("<key>" + key + "</key>");
+        const std::size_t open = text.find('>', text.find('<', at + key.size() + 11)) + 1;
+        text.replace(open, text.find('<', open) - open, value);
+        return text;
+    };
+    testing_support::TempDir dir;
+    FileUtils::getInstance()->addSearchPath(dir.path().string(), /*front=*/true);
+    struct Case {
+        const char* name;
+        std::string plist;
+        int maxParticles;
+        float lifespan;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"many.plist", with("maxParticles", "1000000"), 2000, 2.0f, "maxParticles 1e+06 lowered"},
+        // Every particle would be re-emitted every frame.
+        {"brief.plist", with("particleLifespan", "0.000001"), 60, 0.06f, "particleLifespan 1e-06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir.file(c.name)) << c.plist;
+        Log::clear();
+        ParticleSystem* system = ParticleSystem::createWithFile(c.name);
+        const ParticleConfig& config = system->getConfig();
+        EXPECT_EQ(config.maxParticles, c.maxParticles);
+        EXPECT_NEAR(config.lifespan, c.lifespan, 1e-3f);
+        EXPECT_LE(config.emissionRate(), ParticleConfig::kMaxEmissionRate);
+        ASSERT_EQ(Log::problemCount(), 1);
+        EXPECT_NE(Log::entries().back().line.find(c.said), std::string::npos)
+            << Log::entries().back().line;
+        EXPECT_TRUE(system->isActive()) << "still a burst, not an empty system";
+        run(system, 0.5f);
+        EXPECT_GT(system->getParticleCount(), 0u);
+        EXPECT_LE(system->getParticleCount(), 500u) << "at most 1000 a second";
     }
 }
 
