@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 #include "hearth/base/Log.h"
 
@@ -14,6 +16,9 @@ namespace hearth {
 namespace {
 
 constexpr int kChannels = 32;
+/// No effect this long needs to be decoded to know it is too long (30 s of 96 kHz, 24-bit
+/// stereo WAV is 17 MB).
+constexpr std::uintmax_t kMaxEffectBytes = std::uintmax_t{32} * 1024 * 1024;
 
 int toMixer(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -117,6 +122,12 @@ void SdlAudioBackend::warnOnce(const std::string& path, const char* what) {
         logWarning("audio: %s %s: %s", what, path.c_str(), Mix_GetError());
 }
 
+void SdlAudioBackend::refuseOnce(const std::string& path, const char* what,
+                                 const std::string& why) {
+    if (warned_.insert(path).second)
+        logWarning("audio: %s %s: %s", what, path.c_str(), why.c_str());
+}
+
 void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
     if (!open_)
         return;
@@ -184,13 +195,10 @@ void SdlAudioBackend::decodeWork() {
         ahead_.pop_front();
         lock.unlock();
         // The mixer's format is fixed while the device is open, which is all this reads.
-        Mix_Chunk* c = nullptr;
-        {
-            std::lock_guard loading(loadMutex_);
-            c = Mix_LoadWAV(decoding_.c_str());
-        }
+        Decoded d;
+        d.chunk = loadEffect(decoding_, d.why);
         lock.lock();
-        decoded_.emplace(decoding_, c);
+        decoded_.emplace(decoding_, std::move(d));
         decoding_.clear();
         aheadChanged_.notify_all();
     }
@@ -204,9 +212,9 @@ void SdlAudioBackend::stopDecoding() {
     }
     if (aheadWorker_.joinable())
         aheadWorker_.join();
-    for (auto& [path, c] : decoded_) {
-        if (c)
-            Mix_FreeChunk(c);
+    for (auto& [path, d] : decoded_) {
+        if (d.chunk)
+            Mix_FreeChunk(d.chunk);
     }
     decoded_.clear();
 }
@@ -219,26 +227,65 @@ Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
         std::unique_lock lock(aheadMutex_);
         aheadChanged_.wait(lock, [&] { return decoding_ != path; });
         if (auto d = decoded_.find(path); d != decoded_.end()) {
-            Mix_Chunk* c = d->second;
+            const Decoded got = d->second;
             decoded_.erase(d);
-            if (!c)
-                warnOnce(path, "cannot play sound");
-            chunks_.emplace(path, c);
-            return c;
+            if (!got.chunk)
+                refuseOnce(path, "cannot play sound", got.why);
+            chunks_.emplace(path, got.chunk);
+            return got.chunk;
         }
         // Not reached yet: decoded here, and not again by the worker.
         if (auto q = std::find(ahead_.begin(), ahead_.end(), path); q != ahead_.end())
             ahead_.erase(q);
     }
-    Mix_Chunk* c = nullptr;
-    {
-        std::lock_guard loading(loadMutex_);
-        c = Mix_LoadWAV(path.c_str());
-    }
+    std::string why;
+    Mix_Chunk* c = loadEffect(path, why);
     if (!c)
-        warnOnce(path, "cannot play sound");
+        refuseOnce(path, "cannot play sound", why);
     chunks_.emplace(path, c);
     return c;
+}
+
+Mix_Chunk* SdlAudioBackend::loadEffect(const std::string& path, std::string& why) {
+    // An effect is decoded whole into memory: an hour of it would take gigabytes and stall
+    // the game for seconds, so its length is asked of the streaming decoder first.
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    double seconds = -1.0;
+    std::lock_guard loading(loadMutex_);
+    if (!ec && bytes > kMaxEffectBytes) {
+        seconds = std::numeric_limits<double>::infinity();
+    } else if (Mix_Music* probe = Mix_LoadMUS(path.c_str())) {
+        seconds = Mix_MusicDuration(probe);
+        Mix_FreeMusic(probe);
+    }
+    Mix_Chunk* c = nullptr;
+    if (seconds <= kMaxEffectSeconds) {
+        c = Mix_LoadWAV(path.c_str());
+        if (!c) {
+            why = Mix_GetError();
+            return nullptr;
+        }
+        if (seconds < 0.0)
+            seconds = chunkSeconds(*c);  // the decoder could not tell: measure what it gave
+    }
+    if (seconds > kMaxEffectSeconds) {
+        if (c)
+            Mix_FreeChunk(c);
+        why = "longer than 30 s, left out";
+        return nullptr;
+    }
+    return c;
+}
+
+double SdlAudioBackend::chunkSeconds(const Mix_Chunk& c) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0)
+        return 0.0;
+    const double bytesPerSecond =
+        static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return static_cast<double>(c.alen) / bytesPerSecond;
 }
 
 int SdlAudioBackend::liveChannel(unsigned id) const {

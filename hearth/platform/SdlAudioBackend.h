@@ -1,6 +1,8 @@
 /// The SDL_mixer backend of the audio engine: looped music, effects on mixer channels under
 /// the ids the engine hands out, and a chunk cache by path. Owned by the AudioEngine; a
-/// missing device or file means silence and one log line, never a crash. Volumes are 0..1.
+/// missing device or file, or an effect longer than kMaxEffectSeconds (effects are decoded
+/// whole; music streams and may be any length), means silence and one log line, never a
+/// crash. Volumes are 0..1.
 #pragma once
 
 #include <condition_variable>
@@ -22,6 +24,8 @@ namespace hearth {
 
 class SdlAudioBackend : public AudioBackend {
 public:
+    static constexpr double kMaxEffectSeconds = 30.0;
+
     SdlAudioBackend() = default;
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
@@ -77,9 +81,16 @@ private:
         std::string path;
     };
     Mix_Chunk* chunk(const std::string& path);
+    /// How long a decoded chunk plays at the mixer's format.
+    static double chunkSeconds(const Mix_Chunk& c);
     /// The channel of a still-playing effect, or -1 (its channel may have been reused).
     int liveChannel(unsigned id) const;
     void warnOnce(const std::string& path, const char* what);
+    /// The same with the reason given, for a file the backend itself turned away.
+    void refuseOnce(const std::string& path, const char* what, const std::string& why);
+    /// Decodes an effect whole, unless it is longer than kMaxEffectSeconds; null with `why`
+    /// when it cannot or must not be. Safe on the decoding worker (loads under loadMutex_).
+    Mix_Chunk* loadEffect(const std::string& path, std::string& why);
     void decodeWork();
     void stopDecoding();
 
@@ -95,14 +106,18 @@ private:
     std::set<std::string> warned_;
 
     // Decoding ahead: the worker takes paths from the front of `ahead_` and leaves chunks in
-    // `decoded_` (null: failed) for chunk() to adopt on the main thread.
+    // `decoded_` (a null chunk with the reason: failed) for chunk() to adopt on the main thread.
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::string why;
+    };
     std::mutex aheadMutex_;
     /// Held around every load: SDL_mixer's loaders are not known to be safe side by side.
     std::mutex loadMutex_;
     std::condition_variable aheadChanged_;
     std::deque<std::string> ahead_;
     std::string decoding_;
-    std::unordered_map<std::string, Mix_Chunk*> decoded_;
+    std::unordered_map<std::string, Decoded> decoded_;
     bool stopAhead_ = false;
     std::thread aheadWorker_;
 };

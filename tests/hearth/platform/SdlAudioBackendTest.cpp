@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "hearth/base/Log.h"
@@ -108,6 +110,59 @@ TEST_F(SdlAudioBackendTest, EffectsDecodedAheadPlayAsOnesDecodedAtFirstPlay) {
     audio.decodeAhead({kData + "demo_pop.mp3", kData + "demo_music.mp3"});
     audio.close();
     EXPECT_FALSE(audio.isOpen());
+}
+
+/// A silent WAV of `seconds` (8 kHz, 8-bit mono) at `path`.
+void writeSilence(const std::string& path, int seconds) {
+    const std::uint32_t rate = 8000, data = rate * static_cast<std::uint32_t>(seconds);
+    std::ofstream out(path, std::ios::binary);
+    const auto u32 = [&out](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&out](std::uint16_t v) {
+        out.put(static_cast<char>(v & 0xff));
+        out.put(static_cast<char>(v >> 8));
+    };
+    out << "RIFF";
+    u32(36 + data);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate);  // bytes per second
+    u16(1);     // block size
+    u16(8);     // bits per sample
+    out << "data";
+    u32(data);
+    out << std::string(data, '\x80');
+}
+
+TEST_F(SdlAudioBackendTest, EffectsOverThirtySecondsAreLeftOutButMusicMayBeLonger) {
+    char dir[] = "/tmp/hearth_sounds_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string shortOne = std::string(dir) + "/short.wav",
+                      longOne = std::string(dir) + "/long.wav";
+    writeSilence(shortOne, 29);
+    writeSilence(longOne, 31);
+
+    audio.decodeAhead({longOne, shortOne});  // the worker holds to the limit as well
+    audio.playEffect(shortOne, 1, false, 1, 0, 1, 1);
+    EXPECT_TRUE(audio.isEffectPlaying(1));
+    for (unsigned id = 2; id < 5; ++id) {
+        audio.playEffect(longOne, id, false, 1, 0, 1, 1);
+        EXPECT_FALSE(audio.isEffectPlaying(id));
+    }
+    ASSERT_EQ(Log::problemCount(), 1);
+    EXPECT_NE(Log::entries().back().line.find("longer than 30 s"), std::string::npos)
+        << Log::entries().back().line;
+
+    audio.playMusic(longOne, false);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(Log::problemCount(), 1);
+    audio.close();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SdlAudioBackendNoDevice, FallsBackToSilenceWithOneLine) {
