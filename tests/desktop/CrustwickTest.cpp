@@ -272,6 +272,27 @@ TEST(Crustwick, CorruptSettingsFileStartsAsTheFirstLaunch) {
     ASSERT_TRUE(stored.is_object());
 }
 
+TEST(Crustwick, ASettingsFileWithOneBadValueKeepsThePlayersChoices) {
+    CrustwickRun run;
+    const std::string text =
+        "{\"isGameLaunchFirstTime\": true, \"isMusicOn\": false, \"isSoundOn\": false,"
+        " \"isReviewCancle\": 1, \"isRecievedVideoAd\": 1, \"AdScaleRatio\": null}";
+    run.write("data/UserDefault.json", text);
+    ASSERT_EQ(run.run({"--until", "0.5"}), 0) << run.err();
+    const json d = run.dump();
+    const json& s = d["settings"];
+    EXPECT_EQ(s["isMusicOn"], false);
+    EXPECT_EQ(s["isSoundOn"], false);
+    EXPECT_EQ(s["isReviewCancle"], 1) << "the rate popup stays away";
+    EXPECT_EQ(s["isRecievedVideoAd"], 1);
+    EXPECT_EQ(s["AdScaleRatio"], 1.0);
+    EXPECT_FALSE(s.contains("Level_1_open")) << "not a first launch";
+    EXPECT_EQ(d["audio"]["music_volume"], 0.0);
+    EXPECT_EQ(run.text("data/UserDefault.json.corrupt"), text);
+    const auto warned = logLines(d, "\"AdScaleRatio\" (null)");
+    EXPECT_EQ(warned.size(), 1u);
+}
+
 TEST(Crustwick, BadHostFlagsAreUsageErrors) {
     for (const char* flag :
          {"applovin=maybe", "applovin", "=shown", "colour=red", "startapp=", "admob=home,banner",
