@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "hearth/base/Log.h"
+#include "hearth/platform/SoundFile.h"
 
 namespace hearth {
 
@@ -135,11 +136,17 @@ void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
         Mix_HaltMusic();
         if (music_)
             Mix_FreeMusic(music_);
+        musicPath_ = path;
+        // A damaged WAV header would make the streaming decoder divide by zero.
+        if (const SoundFile file = inspectSoundFile(path); !file.problem.empty()) {
+            music_ = nullptr;
+            refuseOnce(path, "cannot play music", file.problem);
+            return;
+        }
         {
             std::lock_guard loading(loadMutex_);
             music_ = Mix_LoadMUS(path.c_str());
         }
-        musicPath_ = path;
         if (!music_) {
             warnOnce(path, "cannot play music");
             return;
@@ -248,16 +255,29 @@ Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
 
 Mix_Chunk* SdlAudioBackend::loadEffect(const std::string& path, std::string& why) {
     // An effect is decoded whole into memory: an hour of it would take gigabytes and stall
-    // the game for seconds, so its length is asked of the streaming decoder first.
+    // the game for seconds, so its length is known (or asked of the streaming decoder)
+    // before anything is decoded.
     std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        // A device or a pipe might never end; only plain files are read.
+        why = std::filesystem::exists(path, ec) ? "not a plain file" : "no such file";
+        return nullptr;
+    }
+    const SoundFile file = inspectSoundFile(path);
+    if (!file.problem.empty()) {
+        why = file.problem;
+        return nullptr;
+    }
     const auto bytes = std::filesystem::file_size(path, ec);
-    double seconds = -1.0;
+    double seconds = file.seconds;
     std::lock_guard loading(loadMutex_);
     if (!ec && bytes > kMaxEffectBytes) {
         seconds = std::numeric_limits<double>::infinity();
-    } else if (Mix_Music* probe = Mix_LoadMUS(path.c_str())) {
-        seconds = Mix_MusicDuration(probe);
-        Mix_FreeMusic(probe);
+    } else if (seconds < 0.0) {
+        if (Mix_Music* probe = Mix_LoadMUS(path.c_str())) {
+            seconds = Mix_MusicDuration(probe);
+            Mix_FreeMusic(probe);
+        }
     }
     Mix_Chunk* c = nullptr;
     if (seconds <= kMaxEffectSeconds) {

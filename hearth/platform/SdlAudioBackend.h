@@ -88,8 +88,9 @@ private:
     void warnOnce(const std::string& path, const char* what);
     /// The same with the reason given, for a file the backend itself turned away.
     void refuseOnce(const std::string& path, const char* what, const std::string& why);
-    /// Decodes an effect whole, unless it is longer than kMaxEffectSeconds; null with `why`
-    /// when it cannot or must not be. Safe on the decoding worker (loads under loadMutex_).
+    /// Decodes an effect whole, unless it is no plain file, no sound the game plays (see
+    /// SoundFile) or longer than kMaxEffectSeconds; null with `why` when it cannot or must
+    /// not be. Safe on the decoding worker (loads under loadMutex_).
     Mix_Chunk* loadEffect(const std::string& path, std::string& why);
     void decodeWork();
     void stopDecoding();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "hearth/base/Log.h"
 
@@ -155,7 +156,7 @@ TEST_F(SdlAudioBackendTest, EffectsOverThirtySecondsAreLeftOutButMusicMayBeLonge
         EXPECT_FALSE(audio.isEffectPlaying(id));
     }
     ASSERT_EQ(Log::problemCount(), 1);
-    EXPECT_NE(Log::entries().back().line.find("longer than 30 s"), std::string::npos)
+    EXPECT_NE(Log::entries().back().line.find(longOne + ": longer than 30 s"), std::string::npos)
         << Log::entries().back().line;
 
     audio.playMusic(longOne, false);
@@ -163,6 +164,69 @@ TEST_F(SdlAudioBackendTest, EffectsOverThirtySecondsAreLeftOutButMusicMayBeLonge
     EXPECT_EQ(Log::problemCount(), 1);
     audio.close();
     std::filesystem::remove_all(dir);
+}
+
+// The bad sounds of the bad-input figures (docs/RELIABILITY.md): each is left out with one
+// warning, and nothing crashes or stalls.
+TEST_F(SdlAudioBackendTest, BadSoundFilesAreLeftOutWithOneWarningEach) {
+    char dir[] = "/tmp/hearth_bad_sounds_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string d = dir;
+    std::ifstream popIn(kData + "demo_pop.mp3", std::ios::binary);
+    const std::string pop(std::istreambuf_iterator<char>(popIn), {});
+    const auto file = [&d](const std::string& name, const std::string& bytes) {
+        std::ofstream(d + "/" + name, std::ios::binary) << bytes;
+        return d + "/" + name;
+    };
+    // A WAV header claiming an hour over a second of sound (which plays that second), and the
+    // same with no channels at all: a decoder would divide by zero.
+    std::string lying;
+    {
+        writeSilence(d + "/second.wav", 1);
+        std::ifstream in(d + "/second.wav", std::ios::binary);
+        lying.assign(std::istreambuf_iterator<char>(in), {});
+        const std::uint32_t claimed = 8000u * 3600u;
+        for (int i = 0; i < 4; ++i)
+            lying[40 + static_cast<std::size_t>(i)] =
+                static_cast<char>((claimed >> (8 * i)) & 0xff);
+    }
+    std::string noChannels = lying;
+    noChannels[22] = 0;
+    audio.playEffect(file("lying.wav", lying), 99, false, 1, 0, 1, 1);
+    EXPECT_TRUE(audio.isEffectPlaying(99));
+    std::filesystem::create_directories(d + "/folder.mp3");
+    writeSilence(d + "/hour.wav", 3600);
+    writeSilence(d + "/long.wav", 31);
+    const std::vector<std::string> bad = {
+        file("empty.mp3", ""),
+        file("text.mp3", "not a sound at all\n"),
+        file("cut.mp3", pop.substr(0, 40)),
+        file("riff.wav", "RIFF\xff\xff\xff\xffWAVEgarbage"),
+        file("nochannels.wav", noChannels),
+        d + "/hour.wav",
+        d + "/long.wav",
+        d + "/folder.mp3",
+        "/dev/zero",
+    };
+    unsigned id = 100;
+    for (const std::string& path : bad) {
+        SCOPED_TRACE(path);
+        Log::clear();
+        const auto start = std::chrono::steady_clock::now();
+        audio.playEffect(path, ++id, false, 1, 0, 1, 1);
+        audio.playEffect(path, ++id, false, 1, 0, 1, 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "stalled";
+        EXPECT_FALSE(audio.isEffectPlaying(id));
+        EXPECT_EQ(Log::problemCount(), 1);
+    }
+    // As music too: the streaming decoder would divide by the missing channels.
+    Log::clear();
+    audio.playMusic(file("nochannels_music.wav", noChannels), true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(Log::problemCount(), 1);
+    std::printf("bad input, sounds: %zu kinds tried\n", bad.size() + 1);
+    audio.close();
+    std::filesystem::remove_all(d);
 }
 
 TEST(SdlAudioBackendNoDevice, FallsBackToSilenceWithOneLine) {
