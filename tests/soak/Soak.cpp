@@ -144,7 +144,9 @@ bool launch(const Options& o, const std::string& data, const hearth::Script& ful
     hearth::Script guide;
     guide.fileName = fullRound.fileName;
     for (const hearth::ScriptEvent& ev : fullRound.events) {
-        if (ev.time + ev.duration < cut)
+        // Only the input: the round's dumps and pictures are for its own test.
+        const bool file = ev.op == hearth::ScriptOp::Dump || ev.op == hearth::ScriptOp::Screenshot;
+        if (!file && ev.time + ev.duration < cut)
             guide.events.push_back(ev);
     }
     hearth::ScriptPlayer player(guide);
