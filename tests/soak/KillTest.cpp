@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -160,17 +161,24 @@ int run(int argc, char** argv) {
     std::mt19937_64 random(seed);
     Figures f;
 
-    // The first launch, killed anywhere from before main to after its seeding.
+    // The first launch, killed anywhere from before main to after its seeding; its length is
+    // the middle one of a few runs, so that one slow start does not spread the kills too far.
     const std::string first = dir + "/first";
-    const double launchTime = runWhole(first, {"--until", "0.1"});
+    std::vector<double> lengths;
+    for (int i = 0; i < 5; ++i) {
+        fs::remove_all(first);
+        lengths.push_back(runWhole(first, {"--until", "0.1"}));
+    }
+    std::sort(lengths.begin(), lengths.end());
+    const double launchTime = lengths[2];
     if (launchTime < 0) {
         std::fprintf(stderr, "crustwick_killtest: the program does not run\n");
         return 1;
     }
     const int firstKills = kills / 3;
-    for (int i = 0; i < firstKills; ++i) {
+    for (int attempt = 0; f.firstKills < firstKills && attempt < 3 * firstKills; ++attempt) {
         fs::remove_all(first);
-        const double at = std::uniform_real_distribution<double>(0.0, 1.2 * launchTime)(random);
+        const double at = std::uniform_real_distribution<double>(0.0, launchTime)(random);
         if (!runAndKill(first, {"--until", "0.1"}, at)) {
             ++f.missed;
             continue;
@@ -209,7 +217,7 @@ int run(int argc, char** argv) {
         std::ofstream(saves + "/UserDefault.json") << doc.dump(2) << "\n";
     }
     const double saveTime = runWhole(saves, {"--script", script});
-    for (int i = firstKills; i < kills; ++i) {
+    for (int attempt = 0; f.saveKills < kills - firstKills && attempt < 3 * kills; ++attempt) {
         const double at =
             std::uniform_real_distribution<double>(0.1 * saveTime, 0.95 * saveTime)(random);
         if (!runAndKill(saves, {"--script", script}, at)) {
@@ -234,7 +242,7 @@ int run(int argc, char** argv) {
 
     char text[1024];
     std::snprintf(text, sizeof text,
-                  "kill test (seed %llu): %d kills (%d came too late and were not counted)\n"
+                  "kill test (seed %llu): %d kills (and %d that came after the program had ended)\n"
                   "first launch: %d kills: %d left no store, %d a whole one (%d with music off), "
                   "%d anything else\n"
                   "saving: %d kills: %d left a whole store, %d anything else, %d lost the "
