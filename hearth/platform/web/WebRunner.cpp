@@ -142,7 +142,7 @@ bool WebRunner::Session::step(double nowMs) {
     const bool scripted = !options().scriptFile.empty();
     // As on the desktop, what the script has at the last moment is still delivered.
     if (!frozen_ && !deliverScript()) {
-        end(kRunNoTarget);
+        end(failureStatus());  // a target nothing shows (3), or a file not written (4)
         return false;
     }
     if (director->isEnded()) {
