@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
     config.programName = "crustwick";
     config.windowTitle = PRODUCT_TITLE;
     config.version = CRUSTWICK_VERSION;
-    config.assetCandidates = {CRUSTWICK_SOURCE_ASSETS};
+    // An installed tree, then a folder unpacked or built beside the program (a build tree's
+    // "assets" leads to the source tree's).
+    config.assetCandidates = {CRUSTWICK_INSTALLED_ASSETS, "assets"};
+    config.assetMarker = "MANIFEST";
     hearth::Runner runner(config);
 
     crustwick_main();
