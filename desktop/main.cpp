@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     // "assets" leads to the source tree's).
     config.assetCandidates = {CRUSTWICK_INSTALLED_ASSETS, "assets"};
     config.assetMarker = "MANIFEST";
+    config.windowIcon = "crustwick_icon.png";
+    config.desktopId = CRUSTWICK_DESKTOP_ID;
     hearth::Runner runner(config);
 
     crustwick_main();

@@ -240,6 +240,13 @@ int Runner::Session::setUpWindow() {
         return kRunNoDisplay;
     }
 #endif
+    if (!config().desktopId.empty()) {
+        // The desktop matches the window to the program's menu entry (its icon in the dock and
+        // the task switcher) by this class; someone who sets it themselves keeps theirs.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", config().desktopId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", config().desktopId.c_str(), 0);
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, config().windowTitle.c_str());  // e.g. the mixer's label
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fail(std::string("no display to open a window on (") + SDL_GetError() + ")" + hint);
         return kRunNoDisplay;
@@ -270,6 +277,11 @@ int Runner::Session::setUpWindow() {
     if (!window_) {
         fail("cannot open a window (" + error + ")" + hint);
         return kRunNoDisplay;
+    }
+    if (!config().windowIcon.empty()) {
+        const std::string& icon = config().windowIcon;
+        if (!window_->setIcon(FileUtils::getInstance()->fullPathForFilename(icon), error))
+            logWarning("window icon %s: %s", icon.c_str(), error.c_str());
     }
     Director::getInstance()->setOpenGLView(window_);
     renderer_ = SdlRenderer::createForWindow(window_->sdlWindow(), o.renderer);

@@ -28,6 +28,10 @@ struct RunnerConfig {
     std::vector<std::string> assetCandidates = {"assets"};
     /// A file a candidate folder must hold to count (e.g. "MANIFEST"); empty: any folder.
     std::string assetMarker;
+    /// The window's icon, an image in the asset folder; empty: the platform's default.
+    std::string windowIcon;
+    /// The desktop's name for the program (window class, app id), matching its menu entry.
+    std::string desktopId;
 };
 
 /// Exit statuses of a run.
