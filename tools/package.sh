@@ -39,13 +39,10 @@ for size in 16 22 24 32 48 64 128 256 512; do
     test -f "$share/icons/hicolor/${size}x$size/apps/$id.png" || { echo "no $size px icon" >&2; exit 1; }
 done
 test -f "$share/icons/hicolor/scalable/apps/$id.svg"
-# The menu entry's command, found where the package put it.
+# The menu entry's command, where the package put it.
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$share/applications/$id.desktop")
-program=
-for dir in usr/games usr/bin; do
-    [ -x "$root/$dir/$command" ] && program=$root/$dir/$command
-done
-[ -n "$program" ] || { echo "the menu entry's '$command' is not in the package" >&2; exit 1; }
+program=$root$command
+[ -x "$program" ] || { echo "the menu entry's $command is not in the package" >&2; exit 1; }
 
 # The run sees neither the source tree nor the build tree (inside it): a private mount
 # namespace lays an empty folder over them where the machine allows one; the dump says

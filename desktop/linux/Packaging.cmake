@@ -13,7 +13,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_VERBATIM_VARIABLES ON)
 
 # The version is the project's; a native package, since it is made from its own source.
-# (CPack puts a DEB under /usr whatever CMAKE_INSTALL_PREFIX says.)
+# The package installs under the configured prefix (the package preset's /usr), which the
+# menu entry and the manual page name; CPackOptions.cmake applies it to the DEB only.
+set(CPACK_CRUSTWICK_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,6 +1,5 @@
 #include "XWindowProbe.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -38,7 +37,8 @@ std::optional<XWindowFacts> readWindow(Display* display, Window window,
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
-    if (XGetWindowProperty(display, window, icon, 0, 2, False, XA_CARDINAL, &type, &format, &items,
+    const Atom cardinal = XInternAtom(display, "CARDINAL", False);
+    if (XGetWindowProperty(display, window, icon, 0, 2, False, cardinal, &type, &format, &items,
                            &after, &data) == Success &&
         data) {
         if (format == 32 && items == 2) {
@@ -55,7 +55,7 @@ std::optional<XWindowFacts> findWindow(Display* display, const std::string& wind
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+    if (!XQueryTree(display, XDefaultRootWindow(display), &root, &parent, &children, &count))
         return std::nullopt;
     std::optional<XWindowFacts> found;
     for (unsigned int i = 0; i < count && !found; ++i)

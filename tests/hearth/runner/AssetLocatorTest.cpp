@@ -26,7 +26,7 @@ protected:
     }
     /// A folder under the root, with a MANIFEST in it when `marked`.
     std::string folder(const std::string& relative, bool marked) const {
-        const std::string dir = root + "/" + relative;
+        std::string dir = root + "/" + relative;
         fs::create_directories(dir);
         if (marked)
             std::ofstream(dir + "/MANIFEST") << "a.png\t8x8\ta picture\n";
@@ -63,10 +63,11 @@ TEST_F(AssetLocatorTest, TheInstalledTreeComesFirstThenTheFolderBeside) {
         const AssetSearch s = locateAssets(installed, exeDir, "MANIFEST");
         EXPECT_EQ(s.directory, *c.found ? root + "/" + c.found : "");
         // Looked at in order, each named as a plain path; the search stops at the first found.
-        const std::vector<std::string> all = {root + "/usr/share/crustwick/assets",
-                                              root + "/usr/games/assets"};
-        const std::size_t looked = s.directory == all[0] ? 1 : 2;
-        EXPECT_EQ(s.tried, std::vector<std::string>(all.begin(), all.begin() + looked));
+        std::vector<std::string> looked = {root + "/usr/share/crustwick/assets",
+                                           root + "/usr/games/assets"};
+        if (s.directory == looked.front())
+            looked.pop_back();
+        EXPECT_EQ(s.tried, looked);
     }
 }
 
