@@ -73,6 +73,9 @@ std::optional<XWindowFacts> waitForXWindow(const std::string& display,
     __lsan_disable();
 #endif
     std::optional<XWindowFacts> facts;
+    // A window may go between listing it and reading it; Xlib's default answer to that is to
+    // exit the process. Such a window is simply not the one looked for.
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     if (Display* x = XOpenDisplay(display.c_str())) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -85,6 +88,7 @@ std::optional<XWindowFacts> waitForXWindow(const std::string& display,
         }
         XCloseDisplay(x);
     }
+    XSetErrorHandler(previous);
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
 #endif
