@@ -48,7 +48,7 @@ program=$root$command
 # namespace lays an empty folder over them where the machine allows one; the dump says
 # which asset folder the run used either way.
 hidden="the source tree hidden"
-if unshare --mount --propagation private true 2>/dev/null; then
+if unshare --mount --propagation private sh -c 'mount -t tmpfs none "$0"' "$src" 2>/dev/null; then
     out_of_reach() {
         unshare --mount --propagation private sh -c 'mount -t tmpfs none "$0" && exec "$@"' \
             "$src" "$@"
