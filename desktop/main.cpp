@@ -15,7 +15,12 @@ int main(int argc, char** argv) {
     config.programName = "crustwick";
     config.windowTitle = PRODUCT_TITLE;
     config.version = CRUSTWICK_VERSION;
-    config.assetCandidates = {CRUSTWICK_SOURCE_ASSETS};
+    // An installed tree, then a folder unpacked or built beside the program (a build tree's
+    // "assets" leads to the source tree's).
+    config.assetCandidates = {CRUSTWICK_INSTALLED_ASSETS, "assets"};
+    config.assetMarker = "MANIFEST";
+    config.windowIcon = "crustwick_icon.png";
+    config.desktopId = CRUSTWICK_DESKTOP_ID;
     hearth::Runner runner(config);
 
     crustwick_main();

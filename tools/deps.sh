@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the game need, when any is missing.
-# `tools/deps.sh web` adds what the browser build and its tests need.
+# Installs the Debian packages the build, the tests, the game and its package's checks need,
+# when any is missing. `tools/deps.sh web` adds what the browser build and its tests need.
 set -euo pipefail
 
 PACKAGES=(build-essential cmake ninja-build pkg-config clang-format clang clang-tidy
           libclang-rt-14-dev python3
           libgtest-dev libgmock-dev libbenchmark-dev libtinyxml2-dev nlohmann-json3-dev
-          libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
-          xvfb xauth openjdk-17-jdk-headless)
+          libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libx11-dev
+          xvfb xauth openjdk-17-jdk-headless
+          dpkg-dev file lintian desktop-file-utils appstream)
 if [ "${1:-}" = web ]; then
     PACKAGES+=(emscripten node-acorn chromium nodejs)
     # Debian's nodejs comes without npm; a Node.js from elsewhere brings its own.

@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 tools/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "$(nproc)" --target crustwick  # not the tests
 exec build/release/desktop/crustwick "$@"

@@ -21,6 +21,7 @@
 #include "hearth/platform/SdlAudioBackend.h"
 #include "hearth/platform/SdlRenderer.h"
 #include "hearth/platform/SdlWindow.h"
+#include "hearth/runner/AssetLocator.h"
 #include "hearth/runner/RunSession.h"
 #include "hearth/services/AudioEngine.h"
 #include "hearth/services/UrlOpener.h"
@@ -126,7 +127,7 @@ public:
     int run();
 
 private:
-    bool setUpDirectories();
+    int setUpDirectories();
     int setUpDataDirectory();
     int setUpHeadless();
     int setUpWindow();
@@ -142,8 +143,8 @@ private:
 int Runner::Session::run() {
     if (const int status = prepare(); status != kRunOk)
         return status;
-    if (!setUpDirectories())
-        return kRunUsage;
+    if (const int status = setUpDirectories(); status != kRunOk)
+        return status;
     if (const int status = setUpDataDirectory(); status != kRunOk)
         return status;
 
@@ -163,36 +164,34 @@ int Runner::Session::run() {
     return status;
 }
 
-bool Runner::Session::setUpDirectories() {
+int Runner::Session::setUpDirectories() {
     const RunOptions& o = options();
     std::error_code ec;
     std::string assets;
     if (!o.assetsDir.empty()) {
         if (!fs::is_directory(o.assetsDir, ec)) {
             fail("--assets " + o.assetsDir + ": not a directory");
-            return false;
+            return kRunUsage;
         }
         assets = o.assetsDir;
     } else {
-        std::vector<std::string> candidates;
+        // Wherever the program was installed or unpacked, its assets sit at a fixed place
+        // relative to it; a game without its pictures is no game, so none found ends the run.
+        std::string executableDir;
         if (char* base = SDL_GetBasePath()) {
-            candidates.push_back(std::string(base) + "assets");
+            executableDir = base;
             SDL_free(base);
         }
-        for (const auto& c : config().assetCandidates)
-            candidates.push_back(c);
-        for (const auto& c : candidates) {
-            if (fs::is_directory(c, ec)) {
-                assets = c;
-                break;
-            }
+        const AssetSearch search =
+            locateAssets(config().assetCandidates, executableDir, config().assetMarker);
+        if (search.directory.empty()) {
+            fail(missingAssetsMessage(search, config().assetMarker));
+            return kRunNoAssets;
         }
-        if (assets.empty())
-            logWarning("no assets directory found; pass --assets DIR");
+        assets = search.directory;
     }
-    if (!assets.empty())
-        FileUtils::getInstance()->setSearchPaths({withSlash(assets)});
-    return true;
+    FileUtils::getInstance()->setSearchPaths({withSlash(assets)});
+    return kRunOk;
 }
 
 int Runner::Session::setUpDataDirectory() {
@@ -241,6 +240,13 @@ int Runner::Session::setUpWindow() {
         return kRunNoDisplay;
     }
 #endif
+    if (!config().desktopId.empty()) {
+        // The desktop matches the window to the program's menu entry (its icon in the dock and
+        // the task switcher) by this class; someone who sets it themselves keeps theirs.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", config().desktopId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", config().desktopId.c_str(), 0);
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, config().windowTitle.c_str());  // e.g. the mixer's label
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fail(std::string("no display to open a window on (") + SDL_GetError() + ")" + hint);
         return kRunNoDisplay;
@@ -271,6 +277,11 @@ int Runner::Session::setUpWindow() {
     if (!window_) {
         fail("cannot open a window (" + error + ")" + hint);
         return kRunNoDisplay;
+    }
+    if (!config().windowIcon.empty()) {
+        const std::string& icon = config().windowIcon;
+        if (!window_->setIcon(FileUtils::getInstance()->fullPathForFilename(icon), error))
+            logWarning("window icon %s: %s", icon.c_str(), error.c_str());
     }
     Director::getInstance()->setOpenGLView(window_);
     renderer_ = SdlRenderer::createForWindow(window_->sdlWindow(), o.renderer);

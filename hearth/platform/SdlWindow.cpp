@@ -1,6 +1,7 @@
 #include "hearth/platform/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "hearth/director/Director.h"
 
@@ -41,6 +42,19 @@ void SdlWindow::end() {
     if (window_)
         SDL_DestroyWindow(window_);
     window_ = nullptr;
+}
+
+bool SdlWindow::setIcon(const std::string& path, std::string& error) {
+    if (!window_)
+        return false;
+    SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!icon) {
+        error = path.empty() ? "no such file" : IMG_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 bool SdlWindow::isFullscreen() const {

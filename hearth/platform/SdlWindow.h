@@ -22,6 +22,9 @@ public:
     ~SdlWindow() override;
 
     SDL_Window* sdlWindow() const { return window_; }
+    /// Shows the picture at `path` (PNG) as the window's icon; false with `error` if it
+    /// cannot be read, the window keeping the desktop's default.
+    bool setIcon(const std::string& path, std::string& error);
     void toggleFullscreen();
     bool isFullscreen() const;
 

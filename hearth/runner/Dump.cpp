@@ -204,6 +204,9 @@ Json makeDump(const GameDumpHook& game) {
     dump["frames"] = GameClock::frames();
     dump["scene"] = runningSceneName();
     dump["transition"] = runningTransitionName();
+    // Which asset folder the run found, for bug reports from an installed game.
+    const auto& paths = FileUtils::getInstance()->getSearchPaths();
+    dump["assets"] = paths.empty() ? Json(nullptr) : Json(paths.front());
     dump["settings"] = settings();
     dump["audio"] = audio();
     dump["host_calls"] = hostCalls();

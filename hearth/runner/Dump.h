@@ -1,6 +1,7 @@
 /// The runner's state dump: one JSON document with the game time, the scene and transition,
-/// the settings store, the recorded audio, host calls, URLs and log, the node tree of the
-/// scene the game is in and what the application adds. Built on demand from the singletons.
+/// the asset folder, the settings store, the recorded audio, host calls, URLs and log, the
+/// node tree of the scene the game is in and what the application adds. Built on demand from
+/// the singletons.
 #pragma once
 
 #include <functional>

@@ -23,15 +23,22 @@ struct RunnerConfig {
     /// ~/.local/share/ORGANISATION/APPLICATION_NAME (or under $XDG_DATA_HOME).
     std::string organisation = "tolvane";
     std::string applicationName = "crustwick";
-    /// Asset directories tried in order when --assets is not given, after "assets" next to
-    /// the executable (e.g. the source tree's).
-    std::vector<std::string> assetCandidates;
+    /// Asset folders tried in order when --assets is not given; a relative one is taken from
+    /// the executable's folder (an installed tree's "../share/NAME/assets", "assets" beside).
+    std::vector<std::string> assetCandidates = {"assets"};
+    /// A file a candidate folder must hold to count (e.g. "MANIFEST"); empty: any folder.
+    std::string assetMarker;
+    /// The window's icon, an image in the asset folder; empty: the platform's default.
+    std::string windowIcon;
+    /// The desktop's name for the program (window class, app id), matching its menu entry.
+    std::string desktopId;
 };
 
 /// Exit statuses of a run.
 enum RunStatus : int {
     kRunOk = 0,
     kRunNoDisplay = 1,  ///< also: no usable data directory; the application refused to launch
+    kRunNoAssets = 1,   ///< no asset folder (the message names the places looked at)
     kRunUsage = 2,  ///< unknown flag, bad value, malformed or unreadable script, unknown host entry
     kRunNoTarget = 3,     ///< a script's @IMAGE showed on no visible node
     kRunWriteFailed = 4,  ///< a dump or screenshot could not be written

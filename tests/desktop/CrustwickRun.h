@@ -19,6 +19,8 @@ public:
     }
 
     std::string dataDir() const { return path("data"); }
+    /// Runs another copy of the program (e.g. one laid out as installed).
+    void setProgram(const std::string& program) { program_ = program; }
 
     /// Runs `crustwick --headless --data DIR --dump end.json args...`; returns the exit status
     /// (-1 if it did not exit normally). Standard error goes to stderr.txt.
@@ -26,7 +28,14 @@ public:
         std::vector<std::string> all = {"--headless", "--data", dataDir(), "--dump",
                                         path("end.json")};
         all.insert(all.end(), args.begin(), args.end());
-        return spawn(CRUSTWICK_EXE, all).status;
+        return spawn(program_, all).status;
+    }
+    /// The same in a window: no --headless, and `env` applied to the environment.
+    int runInWindow(const std::vector<std::string>& args,
+                    const test_support::EnvChanges& env) const {
+        std::vector<std::string> all = {"--data", dataDir(), "--dump", path("end.json")};
+        all.insert(all.end(), args.begin(), args.end());
+        return spawn(program_, all, env).status;
     }
     /// Runs a script (text) with the extra arguments.
     int runScript(const std::string& script, std::vector<std::string> args = {}) const {
@@ -40,6 +49,9 @@ public:
         return d.is_null() ? nlohmann::json() : d;
     }
     std::string err() const { return text("stderr.txt"); }
+
+private:
+    std::string program_ = CRUSTWICK_EXE;
 };
 
 /// The host calls of a dump made to `method`, in order.

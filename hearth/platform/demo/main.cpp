@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     config.windowTitle = "hearth demo";
     config.version = HEARTH_DEMO_VERSION;
     config.applicationName = "hearth_demo";
-    config.assetCandidates = {HEARTH_DEMO_ASSETS};
+    config.assetCandidates = {"assets", HEARTH_DEMO_ASSETS};
     hearth::Runner runner(config);
 
     runner.registerHostEntry(

@@ -2,11 +2,10 @@
 #include "hearth/platform/SdlWindow.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 
 #include "DemoProcess.h"
 #include "PngFile.h"
+#include "XvfbServer.h"
 
 namespace hearth {
 namespace {
@@ -14,55 +13,26 @@ namespace {
 using testing::DemoRun;
 using testing::ProcessResult;
 
-/// Starts Xvfb on a display number it picks itself (-displayfd), for the whole suite.
+/// A private X server (Xvfb) for the whole suite.
 class SdlWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                              "1280x1024x24", "-nolisten",  "tcp",      nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&xvfb_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) !=
-            0) {
-            xvfb_ = 0;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        // Xvfb writes the display number once it accepts connections.
-        pollfd p{fds[0], POLLIN, 0};
-        char buf[16] = {};
-        if (xvfb_ && poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) {
-            display_ = ":" + std::string(buf, strcspn(buf, "\n"));
-        }
-        close(fds[0]);
-    }
-    static void TearDownTestSuite() {
-        if (xvfb_) {
-            kill(xvfb_, SIGTERM);
-            waitpid(xvfb_, nullptr, 0);
-        }
-        xvfb_ = 0;
-    }
+    static void SetUpTestSuite() { xvfb_.start(); }
+    static void TearDownTestSuite() { xvfb_.stop(); }
     void SetUp() override {
-        ASSERT_FALSE(display_.empty()) << "Xvfb could not be started (tools/deps.sh installs it)";
+        ASSERT_FALSE(xvfb_.display().empty())
+            << "Xvfb could not be started (tools/deps.sh installs it)";
     }
     /// The X, GL and D-Bus libraries keep a little memory until exit, which the sanitizer
     /// build would report; the headless runs keep the leak check on our own code.
     static std::map<std::string, std::string> windowEnv() {
-        return {
-            {"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+        return {{"DISPLAY", xvfb_.display()},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"ASAN_OPTIONS", "detect_leaks=0"}};
     }
 
-    static pid_t xvfb_;
-    static std::string display_;
+    static testing::XvfbServer xvfb_;
 };
-pid_t SdlWindowTest::xvfb_ = 0;
-std::string SdlWindowTest::display_;
+testing::XvfbServer SdlWindowTest::xvfb_;
 
 bool near(const testing::PngPixels::Pixel& p, int r, int g, int b) {
     return std::abs(p.r - r) < 24 && std::abs(p.g - g) < 24 && std::abs(p.b - b) < 24;
