@@ -209,6 +209,10 @@ void SdlAudioBackend::decodeWork() {
         decoding_.clear();
         aheadChanged_.notify_all();
     }
+    lock.unlock();
+    // A failed load leaves SDL's error text in storage SDL keeps per thread; it frees that
+    // only for threads it started itself, and this one it did not.
+    SDL_TLSCleanup();
 }
 
 void SdlAudioBackend::stopDecoding() {
