@@ -1,6 +1,7 @@
 /// Test support: one run of a program as a child process, as a player or a bug report would
 /// start it, in a fresh temporary directory (its working directory) that goes away with the
-/// run, and what the run left there: exit status, standard error, JSON dumps and files.
+/// run, and what the run left there: exit status, standard output and error, JSON dumps and
+/// files.
 #pragma once
 
 #include <fcntl.h>
@@ -45,6 +46,7 @@ public:
     ProcessRun(const ProcessRun&) = delete;
     ProcessRun& operator=(const ProcessRun&) = delete;
 
+    const std::string& dir() const { return dir_; }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name)) << text;
@@ -63,8 +65,8 @@ public:
         return out.str();
     }
 
-    /// Runs `program args...` here with `env` applied; standard output is discarded, standard
-    /// error kept in stderr.txt.
+    /// Runs `program args...` here with `env` applied; standard output is kept in stdout.txt,
+    /// standard error in stderr.txt.
     ProcessResult spawn(const std::string& program, const std::vector<std::string>& args,
                         const EnvChanges& env = {}) const {
         std::vector<std::string> envStrings;
@@ -86,11 +88,12 @@ public:
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
 
-        const std::string errFile = path("stderr.txt");
+        const std::string outFile = path("stdout.txt"), errFile = path("stderr.txt");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         ProcessResult result;
