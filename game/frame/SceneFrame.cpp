@@ -117,6 +117,16 @@ bool SceneFrame::guardRunning() const {
     return guard_sprite_ != nullptr && guard_sprite_->getNumberOfRunningActions() > 0;
 }
 
+SpriteRow SceneFrame::nextButtonRow(hearth::Vec2 at, int z) {
+    return {.field = &next_button,
+            .image = "Level_next_btn.png",
+            .at = at,
+            .scale = 1,
+            .pulsing = true,
+            .z = z,
+            .visible = false};
+}
+
 bool SceneFrame::nextButtonTapped(hearth::Vec2 point) {
     if (next_button == nullptr || !next_button->isVisible() ||
         !next_button->getBoundingBox().containsPoint(point))

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/app/SceneChain.h"
+#include "game/frame/SceneLayout.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/scene/Layer.h"
 #include "hearth/scene/Scene.h"
@@ -118,6 +119,9 @@ protected:
     /// The end of the scene's work: the full-screen celebration after `cheerAt`, the spoken
     /// praise after `praiseAt` and the next button shown after `nextAt` (unset: with the cheer).
     void finale(float cheerAt, float praiseAt, std::optional<float> nextAt = std::nullopt);
+    /// The next button's layout row: its picture at its own size, pulsing, hidden until the
+    /// scene's work is done.
+    SpriteRow nextButtonRow(hearth::Vec2 at = {1015, 699}, int z = 0);
     /// The next-button tap at `point` (layer space): tap sound, lock and navigate_main 0.5 s
     /// later. False when the button is absent, hidden or missed.
     bool nextButtonTapped(hearth::Vec2 point);

@@ -23,24 +23,13 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-/// A float as its shortest decimal form (0.1f is 0.1, not 0.10000000149011612), so dumps
-/// read well and still round-trip to the same float.
-double num(float f) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    (void)ec;
-    double d = 0.0;
-    std::from_chars(buf, end, d);
-    return d;
-}
-
 /// Game times are sums of float frame steps; a microsecond grid keeps them readable.
 double seconds(double t) {
     return std::round(t * 1e6) / 1e6;
 }
 
 Json pair(float a, float b) {
-    return Json::array({num(a), num(b)});
+    return Json::array({dumpNumber(a), dumpNumber(b)});
 }
 
 Json hostValue(const HostValue& v) {
@@ -50,7 +39,7 @@ Json hostValue(const HostValue& v) {
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return nullptr;
             } else if constexpr (std::is_same_v<T, float>) {
-                return num(x);
+                return dumpNumber(x);
             } else {
                 return x;
             }
@@ -68,7 +57,7 @@ Json settings() {
             key, std::visit(
                      [](const auto& x) -> Json {
                          if constexpr (std::is_same_v<std::decay_t<decltype(x)>, float>) {
-                             return num(x);
+                             return dumpNumber(x);
                          } else {
                              return x;
                          }
@@ -90,8 +79,8 @@ Json audio() {
     }
     return {{"music", music.file.empty() ? Json(nullptr) : Json(music.file)},
             {"music_playing", engine->isBackgroundMusicPlaying()},
-            {"music_volume", num(engine->getBackgroundMusicVolume())},
-            {"effects_volume", num(engine->getEffectsVolume())},
+            {"music_volume", dumpNumber(engine->getBackgroundMusicVolume())},
+            {"effects_volume", dumpNumber(engine->getEffectsVolume())},
             {"effects", effects}};
 }
 
@@ -168,13 +157,13 @@ Json dumpNodeTree(const Node& node, const AffineTransform& parentToWorld) {
             {"anchor", pair(node.getAnchorPoint().x, node.getAnchorPoint().y)},
             {"size", pair(size.width, size.height)},
             {"scale", pair(node.getScaleX(), node.getScaleY())},
-            {"rotation", num(node.getRotation())},
+            {"rotation", dumpNumber(node.getRotation())},
             {"opacity", node.getOpacity()},
             {"visible", node.isVisible()},
             {"z", node.getLocalZOrder()},
             {"running_actions", node.getNumberOfRunningActions()},
-            {"world_box", Json::array({num(box.origin.x), num(box.origin.y), num(box.size.width),
-                                       num(box.size.height)})},
+            {"world_box", Json::array({dumpNumber(box.origin.x), dumpNumber(box.origin.y),
+                                       dumpNumber(box.size.width), dumpNumber(box.size.height)})},
             {"children", children}};
 }
 
@@ -229,6 +218,15 @@ bool writeJsonFile(const std::string& path, const Json& json) {
         return false;
     }
     return true;
+}
+
+double dumpNumber(float f) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    (void)ec;
+    double d = 0.0;
+    std::from_chars(buf, end, d);
+    return d;
 }
 
 }  // namespace hearth

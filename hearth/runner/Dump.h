@@ -35,6 +35,10 @@ nlohmann::ordered_json runningSceneName();
 /// null, "slide_in_top" or "fade".
 nlohmann::ordered_json runningTransitionName();
 
+/// A float as its shortest decimal form (0.1f is 0.1, not 0.10000000149011612), so dumps
+/// read well and still round-trip to the same float.
+double dumpNumber(float f);
+
 /// Writes `json` (indented) to `path`, creating missing directories; false (logged) on failure.
 bool writeJsonFile(const std::string& path, const nlohmann::ordered_json& json);
 

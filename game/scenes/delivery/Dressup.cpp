@@ -118,8 +118,7 @@ bool Dressup::init() {
         {.field = &worn_pant, .image = "Dressup_main_pant_1.png", .at = {513, 289}, .scale = 1, .visible = false},
         {.field = &worn_shirt, .image = "Dressup_main_shirt_1.png", .at = {529, 511}, .scale = 1, .visible = false},
         {.field = &worn_shoes, .image = "Dressup_main_shoes_6.png", .at = {562, 79}, .scale = 1},
-        {.field = &next_button, .image = "Level_next_btn.png", .at = {870, 699}, .scale = 1,
-         .pulsing = true, .z = 10, .visible = false},
+        nextButtonRow({870, 699}, 10),
     });
     // clang-format on
 

@@ -82,8 +82,7 @@ bool Last_scean::init() {
         {.field = &bg_3, .image = "Last_scean_bg_3.png",
          .at = {3072 * scaleFactorX() + 2048, 384 * scaleFactorY()}, .place = Place::Unscaled},
     });
-    layOut(this, {{.field = &next_button, .image = "Level_next_btn.png", .at = {950, 699},
-                   .scale = 1, .pulsing = true, .z = 10, .visible = false}});
+    layOut(this, {nextButtonRow({950, 699}, 10)});
     // clang-format on
 
     bike_layer = hearth::Layer::create();

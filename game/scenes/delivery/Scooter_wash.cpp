@@ -114,13 +114,7 @@ bool Scooter_wash::init() {
     spray->setScaleX(-1.0f);
     shower_pipe->addChild(spray, 0);
 
-    layOut(this, {{.field = &next_button,
-                   .image = "Level_next_btn.png",
-                   .at = {900, 699},
-                   .scale = 1,
-                   .pulsing = true,
-                   .z = 10,
-                   .visible = false}});
+    layOut(this, {nextButtonRow({900, 699}, 10)});
 
     drift(clouds[1], 20.0f, 694);
     drift(clouds[2], 30.0f, 589);

@@ -191,8 +191,7 @@ bool Phase_1::init() {
         {.field = &salt_pour, .image = "Pase_1_salt_ani_1.png", .at = {560, 298}, .scale = 1, .visible = false},
         {.field = &milk_bottle, .image = "phase_1_milk_bottle_1.png", .at = {1300, 353}, .z = 6},
         {.field = &milk_pour, .image = "phase_1_milk_ani_1.png", .at = {545, 265}, .scale = 1, .visible = false},
-        {.field = &next_button, .image = "Level_next_btn.png", .at = {1015, 699}, .scale = 1,
-         .pulsing = true, .visible = false},
+        nextButtonRow(),
     });
     // clang-format on
 

@@ -82,8 +82,7 @@ bool Phase_2::init() {
          .anchor = Vec2{0.9f, 0.6f}, .z = -1, .parent = &bowl},
         {.field = &pour_left, .image = "Phase_2_machine_ani_1.png", .at = {162, 585}, .z = 2, .visible = false},
         {.field = &pour_right, .image = "Phase_2_machine_ani_1.png", .at = {612, 577}, .z = 2, .visible = false},
-        {.field = &next_button, .image = "Level_next_btn.png", .at = {1015, 699}, .scale = 1,
-         .pulsing = true, .visible = false},
+        nextButtonRow(),
     });
     // clang-format on
 

@@ -59,8 +59,7 @@ bool Phase_3::init() {
         {.field = &press_light, .image = "Phase_3_machine_red_light.png", .at = {574, 265}, .z = 2},
         {.field = &press_handle, .image = "Phase_3_machine_handle.png", .at = {506, 228},
          .anchor = Vec2{0.5f, 0.95f}, .z = 2},
-        {.field = &next_button, .image = "Level_next_btn.png", .at = {1015, 699}, .scale = 1,
-         .pulsing = true, .visible = false},
+        nextButtonRow(),
     });
     // clang-format on
 

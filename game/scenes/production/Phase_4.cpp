@@ -65,12 +65,7 @@ bool Phase_4::init() {
     });
     // clang-format on
     create_pizza();
-    layOut(this, {{.field = &next_button,
-                   .image = "Level_next_btn.png",
-                   .at = {1015, 699},
-                   .scale = 1,
-                   .pulsing = true,
-                   .visible = false}});
+    layOut(this, {nextButtonRow()});
 
     stackHint(4.0f);
 

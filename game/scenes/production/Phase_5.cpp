@@ -79,12 +79,7 @@ bool Phase_5::init() {
     });
     // clang-format on
     create_pizza();
-    layOut(this, {{.field = &next_button,
-                   .image = "Level_next_btn.png",
-                   .at = {1015, 699},
-                   .scale = 1,
-                   .pulsing = true,
-                   .visible = false}});
+    layOut(this, {nextButtonRow()});
 
     hint(360, 520, 360, 480, 3.5f);  // at the chilli lever
     addKeyboardListener();

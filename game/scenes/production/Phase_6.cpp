@@ -97,8 +97,7 @@ bool Phase_6::init() {
     layOut(this, {
         {.field = &dropper_left, .image = partFile(1).c_str(), .at = {185, 400}, .scale = 0, .z = 1},
         {.field = &dropper_right, .image = partFile(3).c_str(), .at = {700, 400}, .scale = 0, .z = 1},
-        {.field = &next_button, .image = "Level_next_btn.png", .at = {1015, 699}, .scale = 1,
-         .pulsing = true, .visible = false},
+        nextButtonRow(),
     });
     // clang-format on
 

@@ -66,12 +66,7 @@ bool Phase_7::init() {
     });
     // clang-format on
     create_pizza();
-    layOut(this, {{.field = &next_button,
-                   .image = "Level_next_btn.png",
-                   .at = {1015, 699},
-                   .scale = 1,
-                   .pulsing = true,
-                   .visible = false}});
+    layOut(this, {nextButtonRow()});
 
     knobHint(4.5f);
     addKeyboardListener();

@@ -45,12 +45,7 @@ bool Phase_8::init() {
     roller_back = belt.back;
     roller_wheels = belt.rollers;
     create_pizza();
-    layOut(this, {{.field = &next_button,
-                   .image = "Level_next_btn.png",
-                   .at = {1015, 699},
-                   .scale = 1,
-                   .pulsing = true,
-                   .visible = false}});
+    layOut(this, {nextButtonRow()});
 
     boxHint(4.5f);
     addKeyboardListener();
