@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "hearth/director/GLView.h"
 #include "hearth/input/EventDispatcher.h"
 
@@ -43,21 +41,6 @@ KeyCode SdlInput::keyCodeFor(std::int32_t key) {
     return KeyCode::None;
 }
 
-int SdlInput::fingerId(std::int64_t sdlFinger, bool allocate) {
-    if (auto it = fingers_.find(sdlFinger); it != fingers_.end())
-        return it->second;
-    if (!allocate)
-        return -1;
-    // The lowest id not in use, from 1 (0 is the mouse).
-    int id = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [id](const auto& entry) { return entry.second == id; })) {
-        ++id;
-    }
-    fingers_[sdlFinger] = id;
-    return id;
-}
-
 void SdlInput::handle(const SDL_Event& e, EventDispatcher& dispatcher, const GLView& view) {
     auto mouse = [&](int x, int y) {
         return view.windowToView(Vec2(static_cast<float>(x), static_cast<float>(y)));
@@ -92,7 +75,7 @@ void SdlInput::handle(const SDL_Event& e, EventDispatcher& dispatcher, const GLV
             const Size& frame = view.getFrameSize();
             const Vec2 p =
                 view.windowToView(Vec2(e.tfinger.x * frame.width, e.tfinger.y * frame.height));
-            const int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            const int id = fingers_.idFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0)
                 break;
             if (e.type == SDL_FINGERDOWN) {
@@ -100,7 +83,7 @@ void SdlInput::handle(const SDL_Event& e, EventDispatcher& dispatcher, const GLV
             } else if (e.type == SDL_FINGERMOTION) {
                 dispatcher.touchesMoved({id}, {p});
             } else {
-                fingers_.erase(e.tfinger.fingerId);
+                fingers_.release(e.tfinger.fingerId);
                 dispatcher.touchesEnded({id}, {p});
             }
             break;

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 
 #include "hearth/input/KeyCode.h"
+#include "hearth/input/TouchIds.h"
 #include "hearth/math/Vec2.h"
 
 union SDL_Event;
@@ -36,12 +36,10 @@ public:
     static KeyCode keyCodeFor(std::int32_t sdlKey);
 
 private:
-    int fingerId(std::int64_t sdlFinger, bool allocate);
-
     Handlers handlers_;
     bool mouseDown_ = false;
     bool inBackground_ = false;
-    std::map<std::int64_t, int> fingers_;  ///< SDL finger -> engine touch id
+    TouchIds fingers_;  ///< SDL finger -> engine touch id
 };
 
 }  // namespace hearth

@@ -2,13 +2,11 @@
 // scripts as the program `crustwick` and must make the same calls to its host, leave the same
 // settings, survive a broken host, and open a window when asked.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "HostRun.h"
+#include "tests/hearth/platform/XvfbServer.h"
 
 namespace {
 
@@ -202,46 +200,9 @@ TEST(JvmHost, AnswersBadArgumentsAsTheDesktopDoes) {
     EXPECT_EQ(jvm.out(), "crustwick-jvm " CRUSTWICK_VERSION "\n");
 }
 
-/// A private X server (Xvfb) on a display number it picks itself; empty when it cannot start.
-class Xvfb {
-public:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                              "1280x1024x24", "-nolisten",  "tcp",      nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
-            pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        pollfd p{fds[0], POLLIN, 0};
-        char buf[16] = {};
-        if (pid_ && poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0)
-            display_ = ":" + std::string(buf, strcspn(buf, "\n"));
-        close(fds[0]);
-    }
-    ~Xvfb() {
-        if (pid_) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Xvfb(const Xvfb&) = delete;
-    Xvfb& operator=(const Xvfb&) = delete;
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
-
 TEST(JvmHost, OpensAWindowWhenAsked) {
-    Xvfb x;
+    hearth::testing::XvfbServer x;
+    x.start();
     ASSERT_FALSE(x.display().empty()) << "Xvfb could not be started (tools/deps.sh installs it)";
     HostRun jvm(Host::Jvm);
     ASSERT_EQ(jvm.run({"--until", "1", "--screenshot", jvm.path("window.png")},

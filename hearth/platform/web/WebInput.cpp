@@ -144,23 +144,8 @@ Vec2 WebInput::toView(float canvasX, float canvasY) const {
     return view_.windowToView(Vec2(canvasX, canvasY));
 }
 
-int WebInput::touchId(long identifier, bool allocate) {
-    if (auto it = fingers_.find(identifier); it != fingers_.end())
-        return it->second;
-    if (!allocate)
-        return -1;
-    // The lowest id not in use, from 1 (0 is the mouse).
-    int id = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [id](const auto& entry) { return entry.second == id; })) {
-        ++id;
-    }
-    fingers_[identifier] = id;
-    return id;
-}
-
 void WebInput::touch(Phase phase, long identifier, float canvasX, float canvasY) {
-    const int id = touchId(identifier, phase == Phase::Began);
+    const int id = fingers_.idFor(identifier, phase == Phase::Began);
     if (id < 0)
         return;
     const Vec2 p = toView(canvasX, canvasY);
@@ -172,11 +157,11 @@ void WebInput::touch(Phase phase, long identifier, float canvasX, float canvasY)
             dispatcher().touchesMoved({id}, {p});
             break;
         case Phase::Ended:
-            fingers_.erase(identifier);
+            fingers_.release(identifier);
             dispatcher().touchesEnded({id}, {p});
             break;
         case Phase::Cancelled:
-            fingers_.erase(identifier);
+            fingers_.release(identifier);
             dispatcher().touchesCancelled({id}, {p});
             break;
     }

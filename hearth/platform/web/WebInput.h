@@ -5,10 +5,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "hearth/input/KeyCode.h"
+#include "hearth/input/TouchIds.h"
 #include "hearth/math/Vec2.h"
 
 namespace hearth {
@@ -41,7 +41,6 @@ public:
     void historyBack();
 
 private:
-    int touchId(long identifier, bool allocate);
     Vec2 toView(float canvasX, float canvasY) const;
 
     std::string canvas_;
@@ -49,7 +48,7 @@ private:
     Handlers handlers_;
     bool mouseDown_ = false;
     bool hidden_ = false;
-    std::map<long, int> fingers_;  ///< browser touch identifier -> engine touch id
+    TouchIds fingers_;  ///< browser touch identifier -> engine touch id
 };
 
 }  // namespace hearth
