@@ -107,8 +107,9 @@ void CommanBridge::loadBanner() {
 void CommanBridge::showFullAd() {
     isFullAdDisplay = true;
     if (fullAdCounter == 10) {
+        const bool review = reviewPopUpComesNext();
         fullAdCounter = 0;
-        if (settings()->getIntegerForKey("isReviewCancle") == 0) {
+        if (review) {
             showReviewPopUp();
         } else {
             showFullAd();
@@ -117,6 +118,10 @@ void CommanBridge::showFullAd() {
         showOneFullAd();
     }
     fullAdCounter += 1;
+}
+
+bool CommanBridge::reviewPopUpComesNext() {
+    return fullAdCounter == 10 && settings()->getIntegerForKey("isReviewCancle") == 0;
 }
 
 void CommanBridge::showOneFullAd() {

@@ -23,6 +23,8 @@ public:
     void initSDKBox();
     void loadSDKBox();
     void showFullAd();
+    /// Whether the next showFullAd opens the rate popup rather than an ad.
+    bool reviewPopUpComesNext();
     void showExitDialog();
     void Remove_ReviewPopUP();
     void giveRate();

@@ -10,6 +10,7 @@
 #include "hearth/input/EventDispatcher.h"
 #include "hearth/input/EventListener.h"
 #include "hearth/input/Touch.h"
+#include "hearth/render/TextureCache.h"
 #include "hearth/scene/Menu.h"
 #include "hearth/scene/MenuItem.h"
 #include "hearth/scene/Sprite.h"
@@ -31,6 +32,19 @@ void tapSound() {
 }
 
 }  // namespace
+
+const std::vector<std::string>& RatePopup::pictures() {
+    static const std::vector<std::string> files{
+        "RP_BG.png",       "RP_Back_Panel.png", "RP_Rate_Us.png", "Rate_Close_Button.png",
+        "RP_Star_Off.png", "RP_Star_On.png",    "RP_Contect.png", "RP_Rate.png"};
+    return files;
+}
+
+void RatePopup::decodePicturesAhead() {
+    hearth::TextureCache* cache = hearth::TextureCache::getInstance();
+    if (cache->hasPrefetcher())
+        cache->prefetch(pictures());
+}
 
 RatePopup* RatePopup::create() {
     auto* popup = new (std::nothrow) RatePopup();

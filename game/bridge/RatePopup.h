@@ -4,6 +4,7 @@
 /// the controls' positions are in the panel picture's own units.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "hearth/scene/Layer.h"
@@ -18,6 +19,10 @@ class RatePopup : public hearth::Layer {
 public:
     /// Null when the popup cannot be made.
     static RatePopup* create();
+    /// Every picture the popup shows, so a window can decode them before it opens.
+    static const std::vector<std::string>& pictures();
+    /// Asks a window's renderer to decode the pictures now (nothing headless).
+    static void decodePicturesAhead();
 
     /// Builds the layout and marks the popup as running (isReviewRunning).
     bool init() override;

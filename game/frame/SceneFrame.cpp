@@ -3,6 +3,7 @@
 #include "game/app/Globals.h"
 #include "game/app/ScenePictures.h"
 #include "game/bridge/CommanBridge.h"
+#include "game/bridge/RatePopup.h"
 #include "game/bridge/SettingPanel.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/helper_class.h"
@@ -81,6 +82,9 @@ void SceneFrame::startUpGuard(hearth::Node* sprite, float delay) {
 
 void SceneFrame::adCheck() {
     isReviewRunning = false;
+    // The popup comes in one frame, full screen: decoded meanwhile, it costs that frame nothing.
+    if (CommanBridge::getInstance()->reviewPopUpComesNext())
+        RatePopup::decodePicturesAhead();
     runAction(hearth::Sequence::create(
         hearth::DelayTime::create(0.7f), hearth::CallFunc::create([this] {
             // A scene already leaving still runs through its transition; a popup put on that

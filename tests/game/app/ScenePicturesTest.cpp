@@ -11,14 +11,11 @@
 #include "hearth/render/TextureCache.h"
 #include "hearth/scene/Scene.h"
 #include "hearth/scene/Sprite.h"
+#include "hearth/testing/RecordingPrefetcher.h"
 
 namespace {
 
-/// Records what the texture cache asks a window's renderer to decode.
-struct RecordingPrefetcher : hearth::ImagePrefetcher {
-    void prefetch(const std::string& path) override { asked.insert(path); }
-    std::set<std::string> asked;
-};
+using hearth::testing::RecordingPrefetcher;
 
 class ScenePicturesTest : public ::testing::Test {
 protected:

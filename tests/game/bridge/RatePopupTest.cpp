@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "BridgeFixture.h"
 #include "game/app/ProductConfig.h"
 #include "hearth/scene/MenuItem.h"
@@ -46,6 +50,23 @@ TEST_F(RatePopupTest, OpensAboveTheSceneWithNoStarChosen) {
     EXPECT_FLOAT_EQ(rate->star_buttons[0]->getPositionX(), 93.0f);
     EXPECT_FLOAT_EQ(rate->star_buttons[4]->getPositionX(), 489.0f);
     EXPECT_EQ(h.warnings(), 0) << "every popup image is in the assets";
+}
+
+TEST_F(RatePopupTest, ItsListOfPicturesIsWhatItShows) {
+    // The list is decoded ahead of the popup; a picture missing from it would cost the frame
+    // the popup opens in a decode.
+    std::set<std::string> shown;
+    std::vector<const hearth::Node*> stack{rate};
+    while (!stack.empty()) {
+        const hearth::Node* n = stack.back();
+        stack.pop_back();
+        if (!n->getImageFile().empty())
+            shown.insert(n->getImageFile());
+        for (const hearth::Node* child : n->getChildren())
+            stack.push_back(child);
+    }
+    const std::vector<std::string>& listed = RatePopup::pictures();
+    EXPECT_EQ(shown, std::set<std::string>(listed.begin(), listed.end()));
 }
 
 TEST_F(RatePopupTest, StarsPickTheActionButton) {

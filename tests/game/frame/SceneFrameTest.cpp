@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/app/DesignCoordinates.h"
@@ -12,10 +14,12 @@
 #include "hearth/director/Director.h"
 #include "hearth/director/TransitionScene.h"
 #include "hearth/input/Touch.h"
+#include "hearth/render/TextureCache.h"
 #include "hearth/scene/MenuItem.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/UserDefault.h"
 #include "hearth/testing/Harness.h"
+#include "hearth/testing/RecordingPrefetcher.h"
 
 namespace frame_test {
 
@@ -252,6 +256,36 @@ INSTANTIATE_TEST_SUITE_P(Locks, SceneFrameTwoLocks,
                          ::testing::Values(TwoLocks{2.0f, 0.0f, 0.5f},  // shorter one replaces
                                            TwoLocks{2.0f, 1.0f, 0.5f},
                                            TwoLocks{0.5f, 0.25f, 2.0f}));
+
+struct PopupTurn {
+    int counter, cancelled;
+    bool popup;
+};
+
+class SceneFramePopupTurn : public SceneFrameTest,
+                            public ::testing::WithParamInterface<PopupTurn> {};
+
+TEST_P(SceneFramePopupTurn, ThePopupsPicturesAreDecodedWhileTheAdCheckWaits) {
+    const PopupTurn c = GetParam();
+    hearth::testing::RecordingPrefetcher renderer;
+    hearth::TextureCache::getInstance()->setPrefetcher(&renderer);
+    hearth::UserDefault::getInstance()->setIntegerForKey("isReviewCancle", c.cancelled);
+    CommanBridge::getInstance()->fullAdCounter = c.counter;
+    FramedScene::asksForAd = true;
+    h.run(FramedScene::createScene());
+    const bool asked = std::any_of(renderer.asked.begin(), renderer.asked.end(),
+                                   [](const std::string& p) { return p.ends_with("RP_BG.png"); });
+    EXPECT_EQ(asked, c.popup);
+    EXPECT_FALSE(isReviewRunning) << "asked for before the popup opens";
+    h.advance(1.0);
+    EXPECT_EQ(isReviewRunning, c.popup);
+    hearth::TextureCache::getInstance()->setPrefetcher(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, SceneFramePopupTurn,
+                         ::testing::Values(PopupTurn{10, 0, true},
+                                           PopupTurn{10, 1, false},  // answered once: an ad
+                                           PopupTurn{9, 0, false}));
 
 TEST_F(SceneFrameTest, StartUpGuardSwallowsTouchBeginsUntilItsDelayIsOver) {
     FramedScene::guardDelay = 1.5f;
