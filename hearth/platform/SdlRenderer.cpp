@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "hearth/base/Log.h"
@@ -25,6 +27,23 @@ SDL_BlendMode toSdl(BlendMode mode) {
 double millisecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// Pictures of at least this many pixels (a full screen) are decoded by one worker at a time.
+constexpr long kBigPicturePixels = 1024L * 768L;
+
+/// A worker's turn to decode a big picture, held for the whole decode. Three screen-sized
+/// pictures asked for at once (the ride's backgrounds) would otherwise each hold their
+/// decoded rows and their converted copy at the same moment: that was the round's peak of
+/// memory. Small pictures, and decodes on the main thread (a picture needed in this very
+/// frame), never wait for it.
+std::unique_lock<std::mutex> bigPictureTurn(const std::string& path, bool onWorker) {
+    static std::mutex turn;
+    int width = 0, height = 0;
+    if (!onWorker || !readPngSize(path, width, height) ||
+        static_cast<long>(width) * height < kBigPicturePixels)
+        return {};
+    return std::unique_lock(turn);
 }
 
 /// A picture decoded on a worker: SDL_image's surface, or why there is none.
@@ -257,7 +276,11 @@ void SdlRenderer::decodeAhead(unsigned workers, double uploadBudgetMs) {
     // Initialised here, on the main thread, so that the workers never race to do it.
     IMG_Init(IMG_INIT_PNG);
     decodes_ = std::make_unique<ImageDecodeQueue>(
-        [](const std::string& path) { return std::make_unique<SdlDecodedImage>(path); }, workers);
+        [main = std::this_thread::get_id()](const std::string& path) {
+            const auto turn = bigPictureTurn(path, std::this_thread::get_id() != main);
+            return std::make_unique<SdlDecodedImage>(path);
+        },
+        workers);
     uploadBudgetMs_ = uploadBudgetMs;
     TextureCache::getInstance()->setPrefetcher(this);
 }
