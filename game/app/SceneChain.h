@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/app/Transitions.h"
 
@@ -46,6 +48,9 @@ struct SceneLink {
     std::optional<SceneEdge> next;
     /// Where the back key leads; none where the scene's back key does something else.
     std::optional<SceneEdge> back;
+    /// Large pictures its first frame draws, decoded during the leave towards it even before
+    /// it was ever seen (from then on, what it showed last time is decoded instead).
+    std::vector<std::string> readAhead = {};
 };
 
 /// The row of `id`.

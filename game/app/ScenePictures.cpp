@@ -42,7 +42,8 @@ void rememberScenePictures(SceneId id) {
 void prefetchScenePictures(SceneId id) {
     // Only a renderer that decodes ahead (a window) has a use for it.
     hearth::TextureCache* cache = hearth::TextureCache::getInstance();
-    const std::vector<std::string>& files = learned()[static_cast<std::size_t>(id)];
+    const std::vector<std::string>& seen = learned()[static_cast<std::size_t>(id)];
+    const std::vector<std::string>& files = seen.empty() ? sceneLink(id).readAhead : seen;
     if (cache->hasPrefetcher() && !files.empty())
         cache->prefetch(files);
 }

@@ -154,7 +154,6 @@ void SceneFrame::onKeyReleased(hearth::KeyCode key, hearth::Event*) {
         // A move already on its way (the next button tapped less than 0.5 s ago) would still
         // fire, since this scene runs on through the transition, and undo the back key.
         unschedule("navigate_main");
-        unschedule("navigate");
         followBack(scene_id_);
     }
 }

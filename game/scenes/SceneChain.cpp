@@ -28,7 +28,8 @@ using enum SceneId;
 constexpr SceneTransition kSlide = SceneTransition::SlideInFromTop;
 constexpr SceneTransition kFade = SceneTransition::Fade;
 
-/// Scene, factory, next (target, transition), back key (target, transition).
+/// Scene, factory, next (target, transition), back key (target, transition), pictures to read
+/// ahead before a first visit.
 const std::array<SceneLink, 15>& chain() {
     static const std::array<SceneLink, 15> table{{
         {SplashScreen, "SplashScreen", &::SplashScreen::createScene,
@@ -58,8 +59,13 @@ const std::array<SceneLink, 15>& chain() {
         // The order's back key goes home to the title, not to the selection.
         {Order_scean, "Order_scean", &::Order_scean::createScene, SceneEdge{Last_scean, kSlide},
          SceneEdge{Main_Scrren, kSlide}},
-        {Last_scean, "Last_scean", &::Last_scean::createScene, SceneEdge{Scooter_wash, kSlide},
-         SceneEdge{LevelScreen, kSlide}},
+        // The ride's three screen-wide backgrounds: the first one is drawn at once.
+        {Last_scean,
+         "Last_scean",
+         &::Last_scean::createScene,
+         SceneEdge{Scooter_wash, kSlide},
+         SceneEdge{LevelScreen, kSlide},
+         {"Last_scean_bg_1.png", "Last_scean_bg_2.png", "Last_scean_bg_3.png"}},
         {Scooter_wash, "Scooter_wash", &::Scooter_wash::createScene, SceneEdge{Dressup, kSlide},
          SceneEdge{LevelScreen, kSlide}},
         {Dressup, "Dressup", &::Dressup::createScene, SceneEdge{Main_Scrren, kSlide},

@@ -74,8 +74,7 @@ void Order_scean::touchBegan(Vec2) {  // touch_point holds it
     help_order->hide_hint();
     customer->setTexture("Order_Main_Girl_2.png");
     help_order->parti_main(designPoint(766, 507), 0.0f);
-    touchLock(0.5f);
-    scheduleOnce([this](float) { navigate(); }, 0.5f, "navigate");
+    leaveAfter([this] { navigate(); });
 }
 
 void Order_scean::navigate() {

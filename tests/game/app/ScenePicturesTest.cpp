@@ -57,4 +57,27 @@ TEST_F(ScenePicturesTest, TheScenesALeaveLeadsToAreDecodedAheadFromWhatTheyShowe
     cache->setPrefetcher(nullptr);
 }
 
+TEST_F(ScenePicturesTest, TheRidesBackgroundsAreDecodedAheadBeforeItWasEverSeen) {
+    RecordingPrefetcher renderer;
+    hearth::TextureCache* cache = hearth::TextureCache::getInstance();
+    cache->setPrefetcher(&renderer);
+    prefetchScenePictures(SceneId::Last_scean);
+    const std::set<std::string> backgrounds{
+        path("Last_scean_bg_1.png"), path("Last_scean_bg_2.png"), path("Last_scean_bg_3.png")};
+    EXPECT_EQ(renderer.asked, backgrounds);
+
+    // Once seen, what it showed takes over from the chain's list.
+    hearth::Scene* scene = hearth::Scene::create();
+    scene->addChild(hearth::Sprite::create("Last_scean_bg_2.png"));
+    scene->addChild(hearth::Sprite::create("MS_bike_main.png"));
+    hearth::Director::getInstance()->runWithScene(scene);
+    rememberScenePictures(SceneId::Last_scean);
+    cache->takePrefetchedPaths();
+    renderer.asked.clear();
+    prefetchScenePictures(SceneId::Last_scean);
+    EXPECT_EQ(cache->takePrefetchedPaths(),
+              (std::set<std::string>{path("Last_scean_bg_2.png"), path("MS_bike_main.png")}));
+    cache->setPrefetcher(nullptr);
+}
+
 }  // namespace

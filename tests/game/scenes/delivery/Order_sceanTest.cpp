@@ -153,7 +153,7 @@ TEST_F(Order_sceanTest, TouchOnTheOrderSpotTakesTheOrderAndLeavesHalfASecondLate
     ASSERT_NE(help_order->burst_particle, nullptr);
     EXPECT_EQ(help_order->burst_particle->getPosition(), Vec2(766, 507));
     EXPECT_FALSE(listening());
-    EXPECT_TRUE(scene->isScheduled("navigate"));
+    EXPECT_TRUE(scene->isScheduled("navigate_main"));
     EXPECT_TRUE(h.effectsPlayed(at).empty()) << "no tap sound, and the burst waits a frame";
     h.step();
     h.release(onScreen(kOrder));
