@@ -26,16 +26,7 @@ void rememberScenePictures(SceneId id) {
     const hearth::Scene* scene = director->getRunningScene();
     if (scene == nullptr || director->isInTransition())
         return;
-    std::set<std::string> files;
-    std::vector<const hearth::Node*> stack{scene};
-    while (!stack.empty()) {
-        const hearth::Node* n = stack.back();
-        stack.pop_back();
-        if (!n->getImageFile().empty())
-            files.insert(n->getImageFile());
-        for (const hearth::Node* child : n->getChildren())
-            stack.push_back(child);
-    }
+    const std::set<std::string> files = hearth::imageFilesIn(*scene);
     learned()[static_cast<std::size_t>(id)].assign(files.begin(), files.end());
 }
 

@@ -112,19 +112,11 @@ void RunSession::trimTexturesAfterSceneChange() {
         if (q.texturePath)
             inUse.insert(*q.texturePath);
     }
-    std::vector<const Node*> stack;
-    if (scene)
-        stack.push_back(scene);
-    while (!stack.empty()) {
-        const Node* n = stack.back();
-        stack.pop_back();
-        if (!n->getImageFile().empty()) {
-            if (const Texture2D* t = TextureCache::getInstance()->addImage(n->getImageFile())) {
+    if (scene) {
+        for (const std::string& file : imageFilesIn(*scene)) {
+            if (const Texture2D* t = TextureCache::getInstance()->addImage(file))
                 inUse.insert(t->path);
-            }
         }
-        for (const Node* c : n->getChildren())
-            stack.push_back(c);
     }
     renderer_->trimTextures(inUse);
 }

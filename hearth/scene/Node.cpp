@@ -476,4 +476,18 @@ std::string Node::getTypeName() const {
     return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
+std::set<std::string> imageFilesIn(const Node& root) {
+    std::set<std::string> files;
+    std::vector<const Node*> stack{&root};
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        if (!n->getImageFile().empty())
+            files.insert(n->getImageFile());
+        for (const Node* child : n->getChildren())
+            stack.push_back(child);
+    }
+    return files;
+}
+
 }  // namespace hearth

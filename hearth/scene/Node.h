@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -199,5 +200,8 @@ private:
     mutable bool sortedDirty_ = false;
     bool running_ = false;
 };
+
+/// Every image file named by `root` and the nodes below it, hidden ones included.
+std::set<std::string> imageFilesIn(const Node& root);
 
 }  // namespace hearth

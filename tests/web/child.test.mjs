@@ -3,22 +3,13 @@
 // the next button into Phase 2, the browser's back button, a hidden tab, and a reload that
 // keeps the music off. The page's console must stay free of errors all along.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  dump, findImage, imagePoint, launchBrowser, openGame, startServer, waitForDump,
+  dump, findImage, imagePoint, openGame, serverAndBrowsers, waitForDump,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = serverAndBrowsers();
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -49,7 +40,7 @@ const inScene = (name) => (d) => d.scene === name && d.transition === null;
 test('a child plays from the splash into Phase 2, goes back, and the music stays off', async () => {
   // A tablet in landscape: wider than 4:3, so the game is letterboxed, at two device pixels
   // per CSS pixel.
-  const { page, problems } = await openGame(browser, server.url, '', {
+  const { page, problems } = await openGame(env.steadyBrowser, env.server.url, '', {
     width: 1280, height: 800, deviceScaleFactor: 2, isMobile: true });
   let dialogs = [];
   page.on('dialog', async (dialog) => {
@@ -118,7 +109,7 @@ test('a child plays from the splash into Phase 2, goes back, and the music stays
                'the page is still there to take the next back');
 
   // Another tab in front hides the page: the game goes to the background and comes back.
-  const other = await browser.newPage();
+  const other = await env.steadyBrowser.newPage();
   await other.bringToFront();
   d = await waitForDump(page, (x) => !x.audio.music_playing, 'music paused while hidden');
   assert.equal((await page.evaluate(() => window.crustwick.audio())).musicPaused, true);

@@ -2,25 +2,13 @@
 // (damaged ones kept aside), the query string's words and its mistakes, links in a new tab,
 // the share of a screenshot, and leaving through the exit question.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  dump, imagePoint, launchBrowser, openGame, startServer, waitForDump, watch,
+  dump, imagePoint, openGame, serverAndBrowsers, waitForDump, watch,
 } from './support.mjs';
 
-let server;
-let browser;
-let steadyBrowser;  // for the run that reads the canvas back
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser({ fast: true });
-  steadyBrowser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await steadyBrowser?.close();
-  await server?.close();
-});
+const env = serverAndBrowsers({ fast: true });
 
 async function canvasBox(page) {
   return page.evaluate(() => {
@@ -34,8 +22,9 @@ async function canvasBox(page) {
 test('the canvas is the largest 4:3 box in the window, centred, at the screen\'s density', async () => {
   // A script with nothing in it: the clock steps one frame per drawn frame, so the title
   // comes sooner, and the touch below is the page's own.
-  const { page, problems } = await openGame(browser, server.url, '?script=/scripts/web/idle.script',
-                                            { width: 1200, height: 600, deviceScaleFactor: 1 });
+  const { page, problems } = await openGame(
+    env.browser, env.server.url, '?script=/scripts/web/idle.script',
+    { width: 1200, height: 600, deviceScaleFactor: 1 });
   assert.deepEqual(await canvasBox(page), { left: 200, top: 0, width: 800, height: 600,
                                             bufferWidth: 800, bufferHeight: 600 });
   // A phone turned upright, twice as dense: the box follows at once.
@@ -53,7 +42,7 @@ test('the canvas is the largest 4:3 box in the window, centred, at the screen\'s
 });
 
 test('damaged settings give a first launch, a warning, and stay kept under another key', async () => {
-  const { page, problems } = await openGame(browser, server.url, '?until=1');
+  const { page, problems } = await openGame(env.browser, env.server.url, '?until=1');
   await page.evaluate(() => {
     localStorage.setItem('UserDefault.json', '{"isMusicOn": fal');
     localStorage.setItem('UserDefault.json.corrupt', 'an older damage');
@@ -89,11 +78,11 @@ test('the query string takes the runner\'s words and says what is wrong with bad
     ['?script=/scripts/web/missing.script', /cannot load the script \/scripts\/web\/missing\.script \(404\)/],
   ];
   for (const [query, expected] of cases) {
-    const page = await browser.newPage();
+    const page = await env.browser.newPage();
     const errors = [];
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     page.on('pageerror', (e) => errors.push(e.message));
-    await page.goto(server.url + query);
+    await page.goto(env.server.url + query);
     await page.waitForFunction(() => !document.getElementById('loading').hidden &&
                                !/Loading/.test(document.getElementById('message').textContent));
     const message = await page.$eval('#message', (m) => m.textContent);
@@ -105,7 +94,7 @@ test('the query string takes the runner\'s words and says what is wrong with bad
 });
 
 test('links open in a new tab; a blocked tab counts as not opened', async () => {
-  const page = await browser.newPage();
+  const page = await env.browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
   const { problems } = watch(page);
   // No real tab (the test machine has no network to take it anywhere), and the second one is
@@ -117,7 +106,7 @@ test('links open in a new tab; a blocked tab counts as not opened', async () => 
       return window.opened.length === 2 ? null : {};
     };
   });
-  await page.goto(server.url + '?script=/scripts/e2e/title_more.script&until=9.2');
+  await page.goto(env.server.url + '?script=/scripts/e2e/title_more.script&until=9.2');
   await page.evaluate(() => window.crustwick.ready);
   const d = await waitForDump(page, (x) => x.time >= 9.2 - 1e-4, 'the end of the script');
   const opened = await page.evaluate(() => window.opened);
@@ -129,7 +118,7 @@ test('links open in a new tab; a blocked tab counts as not opened', async () => 
 });
 
 test('a screenshot is shared as a PNG file, or downloaded where the browser cannot share', async () => {
-  const page = await steadyBrowser.newPage();
+  const page = await env.steadyBrowser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
   const { problems } = watch(page);
   // This browser shares files once; the second time it cannot.
@@ -144,7 +133,7 @@ test('a screenshot is shared as a PNG file, or downloaded where the browser cann
   });
   const client = await page.createCDPSession();
   await client.send('Browser.setDownloadBehavior', { behavior: 'deny' });
-  await page.goto(server.url + '?script=/scripts/web/share.script&until=24');
+  await page.goto(env.server.url + '?script=/scripts/web/share.script&until=24');
   await page.evaluate(() => window.crustwick.ready);
   let d = await waitForDump(page, (x) => x.time >= 20.5, 'after the first share');
   const shared = await page.evaluate(() => window.shared);
@@ -168,11 +157,11 @@ test('a screenshot is shared as a PNG file, or downloaded where the browser cann
 });
 
 test('leaving through the exit question goes back to the page before, or stays without one', async () => {
-  const page = await browser.newPage();
+  const page = await env.browser.newPage();
   const { problems } = watch(page);
-  await page.goto(server.url + 'scripts/web/before.html');
+  await page.goto(env.server.url + 'scripts/web/before.html');
   page.on('dialog', (dialog) => dialog.accept());  // "Leave"
-  await page.goto(server.url + '?script=/scripts/web/leave.script');
+  await page.goto(env.server.url + '?script=/scripts/web/leave.script');
   await page.evaluate(() => window.crustwick.ready);
   const start = Date.now();
   for (;;) {
@@ -184,8 +173,9 @@ test('leaving through the exit question goes back to the page before, or stays w
 
   // A tab opened straight on the game has nothing to go back to: the game stays.
   const [popup] = await Promise.all([
-    new Promise((resolve) => browser.once('targetcreated', (t) => resolve(t.page()))),
-    page.evaluate((url) => { window.open(url); }, server.url + '?script=/scripts/web/leave.script'),
+    new Promise((resolve) => env.browser.once('targetcreated', (t) => resolve(t.page()))),
+    page.evaluate((url) => { window.open(url); },
+      env.server.url + '?script=/scripts/web/leave.script'),
   ]);
   popup.on('dialog', (dialog) => dialog.accept());
   const popupProblems = watch(popup).problems;

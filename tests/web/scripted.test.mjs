@@ -3,26 +3,14 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  comparePictures, dump, launchBrowser, openGame, pngDataUrl, readPageFile, repo, runDesktop,
-  startServer, waitForGameTime,
+  comparePictures, dump, openGame, pngDataUrl, readPageFile, repo, runDesktop, serverAndBrowsers,
+  waitForGameTime,
 } from './support.mjs';
 
-let server;
-let browser;
-let steadyBrowser;  // for the runs that read the canvas back
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser({ fast: true });
-  steadyBrowser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await steadyBrowser?.close();
-  await server?.close();
-});
+const env = serverAndBrowsers({ fast: true });
 
 /// The names of a script's `dump FILE` lines.
 function dumpsOf(script) {
@@ -51,7 +39,7 @@ test('a first visit plays the same in the browser as headless, dump by dump', as
   const script = path.join(repo, 'tests/e2e/scripts/first_visit.script');
   const desktop = runDesktop(['--script', script, '--seed', '7', '--until', '38.9']);
   const { page, problems } = await openGame(
-    browser, server.url, '?script=/scripts/e2e/first_visit.script&seed=7&until=38.9');
+    env.browser, env.server.url, '?script=/scripts/e2e/first_visit.script&seed=7&until=38.9');
   await waitForGameTime(page, 38.9);
 
   const names = dumpsOf(script);
@@ -77,13 +65,13 @@ test('the title and Phase 1 look as on the desktop, up to antialiasing', async (
   const desktop = runDesktop(['--script', path.join(repo, 'tests/web/scripts/pictures.script'),
                               '--seed', '1', '--until', '19.3']);
   const { page, problems } = await openGame(
-    steadyBrowser, server.url, '?script=/scripts/web/pictures.script&seed=1&until=19.3');
+    env.steadyBrowser, env.server.url, '?script=/scripts/web/pictures.script&seed=1&until=19.3');
   await waitForGameTime(page, 19.3);
   assert.equal((await dump(page)).scene, 'Phase_1');
 
   const title = pngDataUrl(path.join(desktop, 'title.png'));
   const phase1 = pngDataUrl(path.join(desktop, 'phase1.png'));
-  // What the page shows at the end, and the pictures the script saved in the browser.
+  // What the page shows at the end, and the pictures the script saved in the env.browser.
   const canvas = await page.$('#canvas');
   const shown = 'data:image/png;base64,' + (await canvas.screenshot({ encoding: 'base64' }));
   const pairs = {

@@ -6,6 +6,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import puppeteer from 'puppeteer-core';
@@ -94,6 +95,24 @@ export async function launchBrowser({ fast = false } = {}) {
     fs.rmSync(userDataDir, { recursive: true, force: true });
   };
   return browser;
+}
+
+/// What a test file's pages need, made before its first test and closed after its last: the
+/// page server, a browser at its own pace (`steadyBrowser`: real-time play, canvas read-backs)
+/// and, with `fast`, one drawing as fast as it can (`browser`: scripted runs).
+export function serverAndBrowsers({ fast = false } = {}) {
+  const env = {};
+  before(async () => {
+    env.server = await startServer();
+    if (fast) env.browser = await launchBrowser({ fast: true });
+    env.steadyBrowser = await launchBrowser();
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.steadyBrowser?.close();
+    await env.server?.close();
+  });
+  return env;
 }
 
 /// Watches a page: every console error, uncaught exception and failed request lands in

@@ -17,10 +17,12 @@
 #include "hearth/services/SettingsStorage.h"
 #include "hearth/services/UserDefault.h"
 #include "hearth/testing/Harness.h"
+#include "hearth/testing/MemorySettingsStorage.h"
 
 namespace {
 
 using hearth::UserDefault;
+using hearth::testing::MemorySettingsStorage;
 
 hearth::testing::HarnessOptions freshWindow() {
     hearth::testing::HarnessOptions options;
@@ -140,38 +142,17 @@ TEST_F(GameApplicationLaunch, CorruptSettingsFileStartsAsAFirstLaunch) {
     EXPECT_EQ(h.warnings() - warningsBefore, 1);
 }
 
-/// Keeps every text the store saves; a kill after save N leaves the N-th on the disk.
-class RecordingStorage : public hearth::SettingsStorage {
-public:
-    RecordingStorage(std::vector<std::string>& saves, std::optional<std::string> text)
-        : saves_(saves), text_(std::move(text)) {}
-    ReadResult read(std::string& text) override {
-        if (!text_)
-            return ReadResult::Absent;
-        text = *text_;
-        return ReadResult::Read;
-    }
-    bool write(const std::string& text) override {
-        saves_.push_back(text);
-        text_ = text;
-        return true;
-    }
-    bool keepAside(std::string&, std::string&) override { return false; }
-    std::string location() const override { return "recording"; }
-
-private:
-    std::vector<std::string>& saves_;
-    std::optional<std::string> text_;
-};
-
 TEST_F(GameApplicationLaunch, AFirstLaunchKilledAtAnyPointLeavesNoStoreOrAWholeOne) {
-    std::vector<std::string> saves;
-    store().setStorage(std::make_unique<RecordingStorage>(saves, std::nullopt));
+    auto storage = std::make_unique<MemorySettingsStorage>();
+    const MemorySettingsStorage* firstLaunch = storage.get();
+    store().setStorage(std::move(storage));
     {
         GameApplication app;
         app.applicationDidFinishLaunching();
         GameApplication::setMusicStatus(0.0f);  // the player's first choice, after the seeding
     }
+    // Copied now: a relaunch frees the store, and its storage with it.
+    const std::vector<std::string> saves = firstLaunch->saves;
     ASSERT_GE(saves.size(), 2u);
     const std::vector<std::string> seeded = {
         "AdScaleRatio", "Level_1_open",   "Level_2_open", "Level_3_open", "Level_4_open",
@@ -184,8 +165,7 @@ TEST_F(GameApplicationLaunch, AFirstLaunchKilledAtAnyPointLeavesNoStoreOrAWholeO
         if (kill > 0)
             disk = saves[kill - 1];
         restartProcess();
-        std::vector<std::string> relaunchSaves;
-        store().setStorage(std::make_unique<RecordingStorage>(relaunchSaves, disk));
+        store().setStorage(std::make_unique<MemorySettingsStorage>(disk));
         std::vector<std::string> keys;
         for (const auto& entry : store().entries())
             keys.push_back(entry.first);

@@ -9,6 +9,7 @@
 #include "BridgeFixture.h"
 #include "game/app/ProductConfig.h"
 #include "hearth/scene/MenuItem.h"
+#include "hearth/scene/Node.h"
 #include "hearth/scene/Sprite.h"
 #include "hearth/services/UrlOpener.h"
 
@@ -55,18 +56,8 @@ TEST_F(RatePopupTest, OpensAboveTheSceneWithNoStarChosen) {
 TEST_F(RatePopupTest, ItsListOfPicturesIsWhatItShows) {
     // The list is decoded ahead of the popup; a picture missing from it would cost the frame
     // the popup opens in a decode.
-    std::set<std::string> shown;
-    std::vector<const hearth::Node*> stack{rate};
-    while (!stack.empty()) {
-        const hearth::Node* n = stack.back();
-        stack.pop_back();
-        if (!n->getImageFile().empty())
-            shown.insert(n->getImageFile());
-        for (const hearth::Node* child : n->getChildren())
-            stack.push_back(child);
-    }
     const std::vector<std::string>& listed = RatePopup::pictures();
-    EXPECT_EQ(shown, std::set<std::string>(listed.begin(), listed.end()));
+    EXPECT_EQ(hearth::imageFilesIn(*rate), std::set<std::string>(listed.begin(), listed.end()));
 }
 
 TEST_F(RatePopupTest, StarsPickTheActionButton) {

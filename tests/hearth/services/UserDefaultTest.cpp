@@ -10,6 +10,7 @@
 
 #include "hearth/base/FileUtils.h"
 #include "hearth/base/Log.h"
+#include "hearth/testing/MemorySettingsStorage.h"
 #include "tests/hearth/base/FileTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -310,41 +311,18 @@ TEST_F(UserDefaultTest, ASymbolicLinkAtTheSettingsFileIsNotFollowed) {
 namespace hearth {
 namespace {
 
-/// A platform's own storage, kept in memory: what was written, and what went aside.
-class MemoryStorage : public SettingsStorage {
-public:
-    explicit MemoryStorage(std::optional<std::string> text) : text_(std::move(text)) {}
-    ReadResult read(std::string& text) override {
-        if (!text_)
-            return ReadResult::Absent;
-        text = *text_;
-        return ReadResult::Read;
-    }
-    bool write(const std::string& text) override {
-        text_ = text;
-        return true;
-    }
-    bool keepAside(std::string& where, std::string&) override {
-        aside_ = text_;
-        text_.reset();
-        where = "memory.aside";
-        return true;
-    }
-    std::string location() const override { return "memory"; }
-
-    std::optional<std::string> text_, aside_;
-};
+using hearth::testing::MemorySettingsStorage;
 
 TEST(UserDefaultStorage, APlatformStorageHoldsTheSameStoreAndKeepsDamageAside) {
     Log::setEchoToStderr(false);
     Log::clear();
     UserDefault* ud = UserDefault::getInstance();
 
-    auto storage = std::make_unique<MemoryStorage>(std::string("{\"isMusicOn\": false,"));
-    MemoryStorage* memory = storage.get();
+    auto storage = std::make_unique<MemorySettingsStorage>(std::string("{\"isMusicOn\": false,"));
+    MemorySettingsStorage* memory = storage.get();
     ud->setStorage(std::move(storage));
     EXPECT_TRUE(ud->getBoolForKey("isMusicOn", true)) << "a damaged text starts empty";
-    EXPECT_EQ(memory->aside_, "{\"isMusicOn\": false,");
+    EXPECT_EQ(memory->aside, "{\"isMusicOn\": false,");
     ASSERT_EQ(Log::entries().size(), 1u);
     EXPECT_NE(Log::entries()[0].line.find("memory is not valid JSON; moved it to memory.aside"),
               std::string::npos)
@@ -352,7 +330,7 @@ TEST(UserDefaultStorage, APlatformStorageHoldsTheSameStoreAndKeepsDamageAside) {
 
     ud->setBoolForKey("isMusicOn", false);
     ASSERT_TRUE(ud->flush());
-    EXPECT_EQ(memory->text_, "{\n  \"isMusicOn\": false\n}\n");
+    EXPECT_EQ(memory->text, "{\n  \"isMusicOn\": false\n}\n");
 
     UserDefault::destroyInstance();
     Log::clear();
