@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "hearth/base/Log.h"
@@ -55,7 +56,11 @@ public:
             return;
         }
         // In the frame's own pixel order, done here on the worker: the upload is then a plain
-        // copy and every later draw of it blits without reordering channels.
+        // copy and every later draw of it blits without reordering channels. An RGBA PNG
+        // (every picture of the game) only needs red and blue swapped, done in place so that
+        // a big picture never holds a second copy of itself.
+        if (surface->format->format == SDL_PIXELFORMAT_ABGR8888)
+            reorderInPlace();
         if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
             SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
             if (converted) {
@@ -68,6 +73,8 @@ public:
     ~SdlDecodedImage() override {
         if (surface)
             SDL_FreeSurface(surface);
+        if (pixelOwner_)
+            SDL_FreeSurface(pixelOwner_);
     }
     SdlDecodedImage(const SdlDecodedImage&) = delete;
     SdlDecodedImage& operator=(const SdlDecodedImage&) = delete;
@@ -77,6 +84,29 @@ public:
     bool opaque = false;  ///< every pixel's alpha is 255: it hides whatever is under it
 
 private:
+    /// ABGR8888 to ARGB8888 over the same pixels: `surface` becomes a view of them in the new
+    /// order, and the decoded surface stays as their owner.
+    void reorderInPlace() {
+        swapRedAndBlue(*surface);
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+            surface->pixels, surface->w, surface->h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (!view) {
+            swapRedAndBlue(*surface);  // left to the converting copy
+            return;
+        }
+        pixelOwner_ = surface;
+        surface = view;
+    }
+    static void swapRedAndBlue(SDL_Surface& s) {
+        for (int y = 0; y < s.h; ++y) {
+            auto* row = static_cast<Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch;
+            for (int x = 0; x < s.w; ++x)
+                std::swap(row[4 * x], row[4 * x + 2]);
+        }
+    }
+
+    SDL_Surface* pixelOwner_ = nullptr;  ///< the decoded surface behind a reordered view
+
     static bool allOpaque(const SDL_Surface& s) {
         for (int y = 0; y < s.h; ++y) {
             const auto* row = static_cast<const Uint32*>(s.pixels) +
