@@ -100,8 +100,8 @@ private:
     static void swapRedAndBlue(SDL_Surface& s) {
         for (int y = 0; y < s.h; ++y) {
             auto* row = static_cast<Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch;
-            for (int x = 0; x < s.w; ++x)
-                std::swap(row[4 * x], row[4 * x + 2]);
+            for (Uint8* pixel = row; pixel < row + static_cast<std::ptrdiff_t>(s.w) * 4; pixel += 4)
+                std::swap(pixel[0], pixel[2]);
         }
     }
 
