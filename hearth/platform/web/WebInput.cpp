@@ -83,34 +83,33 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) 
 
 WebInput::WebInput(std::string canvasSelector, const GLView& view, Handlers handlers)
     : canvas_(std::move(canvasSelector)), view_(view), handlers_(std::move(handlers)) {
-    const char* c = canvas_.c_str();
-    emscripten_set_touchstart_callback(c, this, EM_TRUE, onTouch);
-    emscripten_set_touchmove_callback(c, this, EM_TRUE, onTouch);
-    emscripten_set_touchend_callback(c, this, EM_TRUE, onTouch);
-    emscripten_set_touchcancel_callback(c, this, EM_TRUE, onTouch);
-    emscripten_set_mousedown_callback(c, this, EM_TRUE, onMouse);
-    // Moves and the release are followed outside the canvas too, as a held mouse would be.
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
-    emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+    listen(true);
     hearth_page_watch_history(this);
 }
 
 WebInput::~WebInput() {
-    const char* c = canvas_.c_str();
-    emscripten_set_touchstart_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    listen(false);
     hearth_page_unwatch_history();
+}
+
+void WebInput::listen(bool on) {
+    // The same calls both ways, so that what is taken off is exactly what was put on.
+    void* self = on ? this : nullptr;
+    const auto touch = on ? onTouch : nullptr;
+    const auto mouse = on ? onMouse : nullptr;
+    const auto key = on ? onKey : nullptr;
+    const char* c = canvas_.c_str();
+    emscripten_set_touchstart_callback(c, self, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(c, self, EM_TRUE, touch);
+    emscripten_set_touchend_callback(c, self, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(c, self, EM_TRUE, touch);
+    emscripten_set_mousedown_callback(c, self, EM_TRUE, mouse);
+    // Moves and the release are followed outside the canvas too, as a held mouse would be.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE, mouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, key);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, key);
+    emscripten_set_visibilitychange_callback(self, EM_FALSE, on ? onVisibility : nullptr);
 }
 
 KeyCode WebInput::keyCodeFor(const std::string& key) {

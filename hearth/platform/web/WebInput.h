@@ -41,6 +41,8 @@ public:
     void historyBack();
 
 private:
+    /// Puts the page's input callbacks on (true) or takes them off (false).
+    void listen(bool on);
     Vec2 toView(float canvasX, float canvasY) const;
 
     std::string canvas_;
