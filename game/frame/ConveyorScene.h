@@ -25,7 +25,7 @@ public:
     void beltStartsAfter(float delay);
     void beltStopsAfter(float delay);
 
-    /// The belt's frame and rollers; the scenes keep them under their own Parts' names.
+    /// The belt's frame and rollers; each scene keeps them in fields of its own names.
     struct BeltParts {
         hearth::Sprite* back = nullptr;
         std::array<hearth::Sprite*, 4> rollers{};
