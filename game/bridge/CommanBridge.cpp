@@ -120,7 +120,7 @@ void CommanBridge::showFullAd() {
     fullAdCounter += 1;
 }
 
-bool CommanBridge::reviewPopUpComesNext() {
+bool CommanBridge::reviewPopUpComesNext() const {
     return fullAdCounter == 10 && settings()->getIntegerForKey("isReviewCancle") == 0;
 }
 

@@ -24,7 +24,7 @@ public:
     void loadSDKBox();
     void showFullAd();
     /// Whether the next showFullAd opens the rate popup rather than an ad.
-    bool reviewPopUpComesNext();
+    bool reviewPopUpComesNext() const;
     void showExitDialog();
     void Remove_ReviewPopUP();
     void giveRate();

@@ -34,10 +34,9 @@ double millisecondsSince(Uint64 start) {
 constexpr long kBigPicturePixels = 1024L * 768L;
 
 /// A worker's turn to decode a big picture, held for the whole decode. Three screen-sized
-/// pictures asked for at once (the ride's backgrounds) would otherwise each hold their
-/// decoded rows and their converted copy at the same moment: that was the round's peak of
-/// memory. Small pictures, and decodes on the main thread (a picture needed in this very
-/// frame), never wait for it.
+/// pictures asked for at once (the ride's backgrounds) would otherwise all be decoding while
+/// the first ones are uploaded: that was the round's peak of memory. Small pictures, and
+/// decodes on the main thread (a picture needed in this very frame), never wait for it.
 std::unique_lock<std::mutex> bigPictureTurn(const std::string& path, bool onWorker) {
     static std::mutex turn;
     int width = 0, height = 0;
